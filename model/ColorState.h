@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tinctara {
+
+// The one working record of the window: both colours in three notations, the lock flags that
+// keep program-made control changes from re-entering the handlers, and the layout units.
+struct ColorState {
+    int16_t InRed = 0;
+    int16_t InGreen = 0;
+    int16_t InBlue = 0;
+    double In1677 = 0;   // red in the low byte
+    std::string InFFstr; // RRGGBB, upper case
+    int16_t OutRed = 0;
+    int16_t OutGreen = 0;
+    int16_t OutBlue = 0;
+    double Out1677 = 0;
+    std::string OutFFstr;
+    // Object name of the input slider whose change came last; empty until the first change.
+    std::string ActiveRGBSLD;
+    bool SLDLock = false;
+    bool BrightMode = false; // true: White Tune, false: Black Tune
+    bool CHKLock = false;
+    // Layout numbers in twips; 32 bits so that a maximised window on a large screen lays out too.
+    int32_t UnitWidth = 0;
+    int32_t UnitHeight = 0;
+    int32_t LastFormHeight = 0;
+};
+
+// White on both sides, White Tune, locks clear: the colour part of the window's load step.
+void SetStartupColours(ColorState &state);
+
+} // namespace tinctara

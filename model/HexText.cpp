@@ -1,0 +1,82 @@
+#include "HexText.h"
+
+#include "NumberText.h"
+
+#include <cmath>
+
+namespace tinctara {
+namespace {
+
+constexpr std::u32string_view UpperDigits = U"0123456789ABCDEF";
+constexpr std::u32string_view LowerDigits = U"0123456789abcdef";
+// "0" stands twice; only membership matters.
+constexpr std::u32string_view AcceptedCharacters = U"01234567890ABCDEFabcdef";
+
+// A character outside both tables counts as 0; only checked text reaches here.
+int DigitValue(char32_t c) {
+    const std::u32string_view table =
+        UpperDigits.find(c) != std::u32string_view::npos ? UpperDigits : LowerDigits;
+    const size_t position = table.find(c);
+    return position == std::u32string_view::npos ? 0 : static_cast<int>(position);
+}
+
+} // namespace
+
+std::string FuncNumToSingleFstr(int16_t IntNum) {
+    if (IntNum < 0 || IntNum > 15) {
+        return {};
+    }
+    return std::string(1, "0123456789ABCDEF"[IntNum]);
+}
+
+std::string Func255toFF(int16_t Int255) {
+    const auto high = static_cast<int16_t>(std::floor(Int255 / 16.0));
+    const auto low = static_cast<int16_t>(Int255 - 16 * high);
+    return FuncNumToSingleFstr(high) + FuncNumToSingleFstr(low);
+}
+
+int16_t FuncFFto255(std::u32string_view FFstr) {
+    int result = 0;
+    for (char32_t c : FFstr.substr(0, 2)) {
+        result = result * 16 + DigitValue(c);
+    }
+    return static_cast<int16_t>(result);
+}
+
+std::string ComponentsToFF(int16_t red, int16_t green, int16_t blue) {
+    return Func255toFF(red) + Func255toFF(green) + Func255toFF(blue);
+}
+
+void ActUnder255toFF(ColorState &state) {
+    state.InFFstr = ComponentsToFF(state.InRed, state.InGreen, state.InBlue);
+}
+
+HexRefusal ActFFto255(ColorState &state, std::u32string_view inFFText) {
+    const std::u32string_view text = TrimSpaces(inFFText);
+    if (text.size() != 6) {
+        return HexRefusal::Length;
+    }
+    for (char32_t c : text) {
+        if (AcceptedCharacters.find(c) == std::u32string_view::npos) {
+            return HexRefusal::Character;
+        }
+    }
+    state.InRed = FuncFFto255(text.substr(0, 2));
+    state.InGreen = FuncFFto255(text.substr(2, 2));
+    state.InBlue = FuncFFto255(text.substr(4, 2));
+    return HexRefusal::None;
+}
+
+std::string_view RefusalMessage(HexRefusal refusal) {
+    switch (refusal) {
+    case HexRefusal::Length:
+        return "文字の長さが６文字ではありません length not enough";
+    case HexRefusal::Character:
+        return "入力値に不適切な文字があります not enough chr exists";
+    case HexRefusal::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace tinctara
