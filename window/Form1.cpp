@@ -1,0 +1,284 @@
+#include "Form1.h"
+
+#include "ColourSwatch.h"
+#include "model/BrightnessTuning.h"
+#include "model/DecimalConversion.h"
+#include "model/HexText.h"
+#include "model/NumberText.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QWindow>
+
+#include <cmath>
+
+namespace tinctara {
+namespace {
+
+constexpr double StartupOuterWidth = 6460;
+constexpr double StartupOuterHeight = 8660;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
+    : QWidget(parent), sampleLog_(std::move(sampleLog)) {
+    createControls();
+    Form_Load();
+}
+
+void Form1::createControls() {
+    auto slider = [this](QSlider *&control, const char *name, void (Form1::*handler)()) {
+        control = new QSlider(Qt::Horizontal, this);
+        control->setObjectName(name);
+        // Report a drag only where it ends, as the handlers expect.
+        control->setTracking(false);
+        connect(control, &QSlider::valueChanged, this, handler);
+    };
+    auto textBox = [this](QLineEdit *&control, const char *name) {
+        control = new QLineEdit(this);
+        control->setObjectName(name);
+    };
+    auto button = [this](QPushButton *&control, const char *name, void (Form1::*handler)()) {
+        control = new QPushButton(this);
+        control->setObjectName(name);
+        connect(control, &QPushButton::clicked, this, handler);
+    };
+    auto swatch = [this](ColourSwatch *&control, const char *name, void (Form1::*handler)()) {
+        control = new ColourSwatch(this);
+        control->setObjectName(name);
+        connect(control, &ColourSwatch::clicked, this, handler);
+    };
+    // Created in this order, which is also the order in which the layout walks them.
+    slider(InRedSLD, "InRedSLD", &Form1::InRedSLD_Change);
+    slider(InGreenSLD, "InGreenSLD", &Form1::InGreenSLD_Change);
+    slider(InBlueSLD, "InBlueSLD", &Form1::InBlueSLD_Change);
+    textBox(InFFTXT, "InFFTXT");
+    button(BTN_FF, "BTN_FF", &Form1::BTN_FF_Click);
+    textBox(In1677TXT, "In1677TXT");
+    button(BTN_1677to255, "BTN_1677to255", &Form1::BTN_1677to255_Click);
+    textBox(InRedTXT, "InRedTXT");
+    textBox(InGreenTXT, "InGreenTXT");
+    textBox(InBlueTXT, "InBlueTXT");
+    button(BTN_255to1677, "BTN_255to1677", &Form1::BTN_255to1677_Click);
+    swatch(InCLRPIC, "InCLRPIC", &Form1::InCLRPIC_Click);
+    swatch(OutCLRPIC, "OutCLRPIC", &Form1::OutCLRPIC_Click);
+    textBox(OutRedTXT, "OutRedTXT");
+    textBox(OutGreenTXT, "OutGreenTXT");
+    textBox(OutBlueTXT, "OutBlueTXT");
+    textBox(Out1677TXT, "Out1677TXT");
+    textBox(OutFFTXT, "OutFFTXT");
+    button(DarkBTN, "DarkBTN", &Form1::DarkBTN_Click);
+    button(BrightBTN, "BrightBTN", &Form1::BrightBTN_Click);
+    slider(BrightSLD, "BrightSLD", &Form1::BrightSLD_Change);
+    BrightLogCHK = new QCheckBox(this);
+    BrightLogCHK->setObjectName("BrightLogCHK");
+    // toggled comes after the new state, for the user and for the program alike.
+    connect(BrightLogCHK, &QCheckBox::toggled, this, &Form1::BrightLogCHK_Click);
+    textBox(CommentTXT, "CommentTXT");
+    button(WriteFileBTN, "WriteFileBTN", &Form1::WriteFileBTN_Click);
+    button(ExitBTN, "ExitBTN", &Form1::ExitBTN_Click);
+}
+
+void Form1::Form_Load() {
+    SetStartupColours(state_);
+    setOuterSizeTwips({StartupOuterWidth, StartupOuterHeight});
+    state_.LastFormHeight = static_cast<int32_t>(std::floor(outerSizeTwips().height() + 0.5));
+    setWindowTitle("Tinctara Ver  0.04");
+    state_.CHKLock = true;
+    QFont checkBoxFont = BrightLogCHK->font();
+    checkBoxFont.setPointSize(8);
+    BrightLogCHK->setFont(checkBoxFont);
+    state_.CHKLock = false;
+    BrightSLD->setPageStep(BrightSLDLargeStep);
+    BrightSLD->setMinimum(BrightSLDMinimum);
+    BrightSLD->setMaximum(BrightSLDMaximum);
+    BrightSLD->setValue(LogisticNeutralPosition(BrightSLD->maximum()));
+    TXTBTNFontInitialise();
+    ComponentNewMapping();
+    ActUnder255to1677(state_);
+    ActUnder255toFF(state_);
+    InReflexTXT();
+    OutReflexTXT();
+    InReflexSLD();
+    InReflexSamplePIC();
+}
+
+void Form1::InRedSLD_Change() {
+    state_.ActiveRGBSLD = InRedSLD->objectName().toStdString();
+    RGBSLD_Action();
+}
+
+void Form1::InGreenSLD_Change() {
+    state_.ActiveRGBSLD = InGreenSLD->objectName().toStdString();
+    RGBSLD_Action();
+}
+
+void Form1::InBlueSLD_Change() {
+    state_.ActiveRGBSLD = InBlueSLD->objectName().toStdString();
+    RGBSLD_Action();
+}
+
+void Form1::RGBSLD_Action() {
+    if (state_.SLDLock) {
+        return;
+    }
+    const auto *slider =
+        findChild<QSlider *>(FromUtf8(state_.ActiveRGBSLD), Qt::FindDirectChildrenOnly);
+    if (slider == nullptr) {
+        return;
+    }
+    const auto position = static_cast<int16_t>(slider->value());
+    if (state_.ActiveRGBSLD == "InRedSLD") {
+        state_.InRed = position;
+    } else if (state_.ActiveRGBSLD == "InGreenSLD") {
+        state_.InGreen = position;
+    } else if (state_.ActiveRGBSLD == "InBlueSLD") {
+        state_.InBlue = position;
+    }
+    ActUnder255to1677(state_);
+    ActUnder255toFF(state_);
+    InReflexTXT();
+    InReflexSamplePIC();
+}
+
+void Form1::BTN_255to1677_Click() {
+    state_.InRed = static_cast<int16_t>(TrimInt255(InRedTXT->text().toStdU32String()));
+    state_.InGreen = static_cast<int16_t>(TrimInt255(InGreenTXT->text().toStdU32String()));
+    state_.InBlue = static_cast<int16_t>(TrimInt255(InBlueTXT->text().toStdU32String()));
+    refreshInputSide();
+}
+
+void Form1::BTN_1677to255_Click() {
+    Act1677to255(state_, In1677TXT->text().toStdU32String());
+    refreshInputSide();
+}
+
+void Form1::BTN_FF_Click() {
+    const HexRefusal refusal = ActFFto255(state_, InFFTXT->text().toStdU32String());
+    if (refusal != HexRefusal::None) {
+        showMessage(FromUtf8(RefusalMessage(refusal)));
+    }
+    refreshInputSide();
+}
+
+void Form1::refreshInputSide() {
+    ActUnder255to1677(state_);
+    ActUnder255toFF(state_);
+    InReflexTXT();
+    InReflexSLD();
+    InReflexSamplePIC();
+}
+
+void Form1::ExitBTN_Click() {
+    close();
+}
+
+void Form1::Form_Click() {
+    ComponentNewMapping();
+}
+
+void Form1::InCLRPIC_Click() {
+    ComponentNewMapping();
+}
+
+void Form1::OutCLRPIC_Click() {
+    ComponentNewMapping();
+}
+
+void Form1::BrightSLD_Change() {
+    if (state_.SLDLock) {
+        return;
+    }
+    BrightCalcAndTransRate(state_,
+                           {BrightSLD->value(), BrightSLD->maximum(), BrightLogCHK->isChecked()});
+    OutReflexTXT();
+}
+
+void Form1::DarkBTN_Click() {
+    state_.BrightMode = false;
+    BrightSLD->setValue(BrightSLD->maximum());
+    BrightSLD->setFocus();
+}
+
+void Form1::BrightBTN_Click() {
+    state_.BrightMode = true;
+    // Stops at the logistic neutral position, where the output equals the input; going on to 0
+    // would turn every component below 255 black.
+    if (BrightLogCHK->isChecked()) {
+        BrightSLD->setValue(LogisticNeutralPosition(BrightSLD->maximum()));
+    }
+    BrightSLD->setFocus();
+}
+
+void Form1::BrightLogCHK_Click() {
+    if (state_.CHKLock) {
+        return;
+    }
+    BrightSLD->setFocus();
+    BrightBTN_Click();
+}
+
+void Form1::WriteFileBTN_Click() {
+    for (const char *fileName : {"ColorSMP.TXT", "ColorSMP.CSV"}) {
+        const std::string failure =
+            sampleLog_.AppendFile(state_, CommentTXT->text().toStdString(), fileName);
+        if (!failure.empty()) {
+            showMessage(FromUtf8(failure));
+        }
+    }
+}
+
+void Form1::InReflexTXT() {
+    InRedTXT->setText(FromUtf8(ComponentText(state_.InRed)));
+    InGreenTXT->setText(FromUtf8(ComponentText(state_.InGreen)));
+    InBlueTXT->setText(FromUtf8(ComponentText(state_.InBlue)));
+    In1677TXT->setText(FromUtf8(ValueText(state_.In1677)));
+    InFFTXT->setText(FromUtf8(state_.InFFstr));
+}
+
+void Form1::OutReflexTXT() {
+    OutBlueTXT->setText(FromUtf8(ComponentText(state_.OutBlue)));
+    OutGreenTXT->setText(FromUtf8(ComponentText(state_.OutGreen)));
+    OutRedTXT->setText(FromUtf8(ComponentText(state_.OutRed)));
+    OutCLRPIC->setColour(state_.Out1677);
+    Out1677TXT->setText(FromUtf8(ValueText(state_.Out1677)));
+    OutFFTXT->setText(FromUtf8(state_.OutFFstr));
+}
+
+void Form1::InReflexSLD() {
+    state_.SLDLock = true;
+    InRedSLD->setValue(state_.InRed);
+    InGreenSLD->setValue(state_.InGreen);
+    InBlueSLD->setValue(state_.InBlue);
+    state_.SLDLock = false;
+}
+
+void Form1::InReflexSamplePIC() {
+    InCLRPIC->setColour(state_.In1677);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        Form_Click();
+    }
+}
+
+void Form1::showMessage(const QString &text) {
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    // Some platforms decorate the OK button with an icon; the box shows none at all.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.exec();
+}
+
+} // namespace tinctara

@@ -1,0 +1,120 @@
+#pragma once
+
+// Data flow: a user event reaches one handler through its control's notification. The handler
+// reads what it needs from the controls (a text, a slider's position, the check box), hands it
+// to the colour model, which changes ColorState, and then copies the changed side back into the
+// controls through the refresh routines (InReflexTXT, OutReflexTXT, InReflexSLD,
+// InReflexSamplePIC). Only a change of BrightSLD recomputes the output side. When the program
+// itself moves a slider or sets the check box, the notification comes back at once, inside the
+// setting; SLDLock and CHKLock bracket such settings and the handlers return while they are set.
+
+#include "model/ColorState.h"
+#include "samplelog/SampleLogWriter.h"
+
+#include <QHash>
+#include <QSize>
+#include <QSizeF>
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace tinctara {
+
+class ColourSwatch;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(SampleLogWriter sampleLog = SampleLogWriter(), QWidget *parent = nullptr);
+
+    const ColorState &colorState() const { return state_; }
+
+    // The window's outer size (frame and title bar included) in twips.
+    QSizeF outerSizeTwips() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void createControls();
+
+    // Load step and handlers.
+    void Form_Load();
+    void InRedSLD_Change();
+    void InGreenSLD_Change();
+    void InBlueSLD_Change();
+    void RGBSLD_Action();
+    void BTN_255to1677_Click();
+    void BTN_1677to255_Click();
+    void BTN_FF_Click();
+    void ExitBTN_Click();
+    void Form_Click();
+    void InCLRPIC_Click();
+    void OutCLRPIC_Click();
+    void BrightSLD_Change();
+    void DarkBTN_Click();
+    void BrightBTN_Click();
+    void BrightLogCHK_Click();
+    void WriteFileBTN_Click();
+    // The steps every convert button runs after its conversion.
+    void refreshInputSide();
+
+    // Refresh routines: state into controls.
+    void InReflexTXT();
+    void OutReflexTXT();
+    void InReflexSLD();
+    void InReflexSamplePIC();
+
+    // Layout pass and fonts.
+    void TXTBTNFontInitialise();
+    void ComponentNewMapping();
+    void FontTune(double outerHeight);
+    void subComponentNewMapping();
+
+    QList<QWidget *> controls() const;
+    void showMessage(const QString &text);
+    void setOuterSizeTwips(QSizeF twips);
+    QSize toPixels(QSizeF twips) const;
+
+    ColorState state_;
+    SampleLogWriter sampleLog_;
+    // Each text box's and button's font size before rounding, the base of the next rescaling.
+    QHash<const QWidget *, double> unroundedFontSize_;
+    // The outer size the program last asked for, and the pixels it came to: while the window
+    // keeps those pixels its outer size reads back exactly, without pixel rounding.
+    QSizeF requestedOuterTwips_;
+    QSize requestedOuterPixels_;
+    bool frameCorrectionPending_ = true;
+
+    QSlider *InRedSLD;
+    QSlider *InGreenSLD;
+    QSlider *InBlueSLD;
+    QLineEdit *InFFTXT;
+    QPushButton *BTN_FF;
+    QLineEdit *In1677TXT;
+    QPushButton *BTN_1677to255;
+    QLineEdit *InRedTXT;
+    QLineEdit *InGreenTXT;
+    QLineEdit *InBlueTXT;
+    QPushButton *BTN_255to1677;
+    ColourSwatch *InCLRPIC;
+    ColourSwatch *OutCLRPIC;
+    QLineEdit *OutRedTXT;
+    QLineEdit *OutGreenTXT;
+    QLineEdit *OutBlueTXT;
+    QLineEdit *Out1677TXT;
+    QLineEdit *OutFFTXT;
+    QPushButton *DarkBTN;
+    QPushButton *BrightBTN;
+    QSlider *BrightSLD;
+    QCheckBox *BrightLogCHK;
+    QLineEdit *CommentTXT;
+    QPushButton *WriteFileBTN;
+    QPushButton *ExitBTN;
+};
+
+} // namespace tinctara

@@ -1,0 +1,177 @@
+// The layout pass, the font set-up and the window's size in twips.
+#include "Form1.h"
+
+#include "ColourSwatch.h"
+#include "LayoutGrid.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QWindow>
+
+#include <cmath>
+
+namespace tinctara {
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+
+const char *const TabOrder[] = {
+    "InRedSLD",   "InGreenSLD",    "InBlueSLD",     "BrightSLD", "InFFTXT",
+    "BTN_FF",     "In1677TXT",     "BTN_1677to255", "InRedTXT",  "InGreenTXT",
+    "InBlueTXT",  "BTN_255to1677", "DarkBTN",       "BrightBTN", "BrightLogCHK",
+    "CommentTXT", "WriteFileBTN",  "ExitBTN",       "OutRedTXT", "OutGreenTXT",
+    "OutBlueTXT", "Out1677TXT",    "OutFFTXT",      "InCLRPIC",  "OutCLRPIC",
+};
+
+bool Has(const QWidget *control, const char *fragment) {
+    return control->objectName().contains(QLatin1String(fragment));
+}
+
+void SetPointSize(QWidget *control, int size) {
+    QFont font = control->font();
+    font.setPointSize(size);
+    control->setFont(font);
+}
+
+} // namespace
+
+QList<QWidget *> Form1::controls() const {
+    return findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QSize Form1::toPixels(QSizeF twips) const {
+    return QSize(static_cast<int>(std::lround(twips.width() * logicalDpiX() / TwipsPerInch)),
+                 static_cast<int>(std::lround(twips.height() * logicalDpiY() / TwipsPerInch)));
+}
+
+QSizeF Form1::outerSizeTwips() const {
+    const QSize pixels = frameGeometry().size();
+    if (pixels == requestedOuterPixels_) {
+        return requestedOuterTwips_;
+    }
+    return QSizeF(pixels.width() * TwipsPerInch / logicalDpiX(),
+                  pixels.height() * TwipsPerInch / logicalDpiY());
+}
+
+void Form1::setOuterSizeTwips(QSizeF twips) {
+    requestedOuterTwips_ = twips;
+    requestedOuterPixels_ = toPixels(twips);
+    // Until the platform has framed the window the frame is unknown and counts as nothing.
+    const QSize frame = frameGeometry().size() - size();
+    resize(requestedOuterPixels_ - frame);
+}
+
+bool Form1::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    // The frame becomes known once the window manager has framed the window, at the latest by
+    // the first move after showing: then the client size is corrected to give the outer size.
+    if (frameCorrectionPending_ && event->type() == QEvent::Move && windowHandle() != nullptr) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            frameCorrectionPending_ = false;
+            resize(requestedOuterPixels_ -
+                   QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+        }
+    }
+    return handled;
+}
+
+void Form1::TXTBTNFontInitialise() {
+    for (QWidget *control : controls()) {
+        if (Has(control, "TXT")) {
+            QFont font = control->font();
+            font.setPointSize(16);
+            font.setBold(true);
+            control->setFont(font);
+            unroundedFontSize_[control] = 16;
+        }
+        if (Has(control, "BTN")) {
+            QFont font = control->font();
+            font.setPointSize(10);
+            font.setBold(false);
+            control->setFont(font);
+            unroundedFontSize_[control] = 10;
+        }
+        auto *slider = qobject_cast<QSlider *>(control);
+        if (slider != nullptr && Has(control, "In") && Has(control, "SLD")) {
+            state_.SLDLock = true;
+            slider->setPageStep(1);
+            slider->setMinimum(0);
+            slider->setMaximum(255);
+            slider->setValue(slider->maximum());
+            state_.SLDLock = false;
+        }
+    }
+}
+
+void Form1::ComponentNewMapping() {
+    const QSizeF outer = outerSizeTwips();
+    const GridUnits units = UnitsForOuterSize(outer.width(), outer.height());
+    state_.UnitWidth = units.UnitWidth;
+    state_.UnitHeight = units.UnitHeight;
+    FontTune(outer.height());
+    subComponentNewMapping();
+    state_.LastFormHeight = static_cast<int32_t>(std::floor(outer.height() + 0.5));
+}
+
+void Form1::FontTune(double outerHeight) {
+    const double ratio = state_.LastFormHeight > 0 ? outerHeight / state_.LastFormHeight : 1.0;
+    for (QWidget *control : controls()) {
+        if (Has(control, "TXT") || Has(control, "BTN")) {
+            const double size = unroundedFontSize_.value(control, control->font().pointSizeF());
+            unroundedFontSize_[control] = size * ratio;
+            SetPointSize(control, ShownPointSize(size * ratio));
+        }
+    }
+}
+
+void Form1::subComponentNewMapping() {
+    const QList<QWidget *> all = controls();
+    std::vector<std::string> names;
+    for (const QWidget *control : all) {
+        names.push_back(control->objectName().toStdString());
+    }
+    const auto placements = PlaceControls(names, {state_.UnitWidth, state_.UnitHeight});
+    // Nothing the program sets here may run a handler.
+    state_.SLDLock = true;
+    state_.CHKLock = true;
+    for (QWidget *control : all) {
+        const ControlPlacement &p = placements.at(control->objectName().toStdString());
+        const QSize topLeft = toPixels(QSizeF(p.left, p.top));
+        control->setGeometry(
+            QRect(QPoint(topLeft.width(), topLeft.height()), toPixels(QSizeF(p.width, p.height))));
+        if (p.textBoxFace) {
+            QFont font = control->font();
+            font.setFamily(QString::fromUtf8(TextBoxFace));
+            control->setFont(font);
+        }
+        if (auto *textBox = qobject_cast<QLineEdit *>(control)) {
+            if (p.alignment == TextAlignment::Right) {
+                textBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            } else if (p.alignment == TextAlignment::Centred) {
+                textBox->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            }
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(control); button && !p.caption.empty()) {
+            button->setText(QString::fromStdString(p.caption));
+        }
+    }
+    BrightLogCHK->setChecked(true);
+    state_.CHKLock = false;
+    state_.SLDLock = false;
+    CommentTXT->setText("Comment to Log-Write");
+    InCLRPIC->setColour(state_.In1677);
+    OutCLRPIC->setColour(state_.Out1677);
+    QWidget *previous = nullptr;
+    for (const char *name : TabOrder) {
+        QWidget *next = findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        if (previous != nullptr && next != nullptr) {
+            setTabOrder(previous, next);
+        }
+        previous = next != nullptr ? next : previous;
+    }
+}
+
+} // namespace tinctara
