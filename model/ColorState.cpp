@@ -10,6 +10,7 @@ void SetStartupColours(ColorState &state) {
     state.Out1677 = 16777215;
     state.OutFFstr = "FFFFFF";
     state.SLDLock = false;
+    state.CHKLock = false;
     state.BrightMode = true;
 }
 

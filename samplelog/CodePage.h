@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tinctara {
+
+// The character set of the named locale, as the C library has it ("de_DE" gives "ISO-8859-1");
+// the empty name stands for the environment's LC_CTYPE locale (LC_ALL, LC_CTYPE, LANG). Empty
+// when that locale is not installed.
+std::string CodePageOfLocale(const std::string &localeName);
+
+// The code page of the environment's LC_CTYPE locale, whoever has or has not called setlocale:
+// "UTF-8" on most desktops. A locale that is not installed counts as "C", as for the C library.
+std::string LocaleCodePageName();
+
+// UTF-8 text as bytes of the named code page, with no byte-order mark. A character the code
+// page cannot hold becomes "?". A code page ICU does not know leaves the text in UTF-8.
+std::string EncodeToCodePage(std::string_view utf8, const std::string &codePageName);
+
+} // namespace tinctara

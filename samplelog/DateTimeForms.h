@@ -1,0 +1,41 @@
+#pragma once
+
+#include <unicode/datefmt.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tinctara {
+
+// Reads one environment variable; null when it is not set.
+using EnvironmentLookup = std::function<const char *(const char *)>;
+
+// The name of the locale that governs time, as POSIX has it: the first of LC_ALL, LC_TIME and
+// LANG that is set and not empty, else "C".
+std::string TimeLocaleName(const EnvironmentLookup &lookup);
+
+// TimeLocaleName of this process's environment.
+std::string UserTimeLocaleName();
+
+// ICU's locale for a POSIX locale name: "ja_JP.UTF-8" and "de_DE@euro" lose their codeset and
+// modifier. "C", "POSIX" and languages ICU has no data for take the root locale, never ICU's
+// default locale, which follows variables of its own.
+icu::Locale IcuLocaleFor(const std::string &posixLocaleName);
+
+// The locale's short date form and long time form, CLDR's short date and medium time patterns
+// (seconds, no time zone), as UTF-8 text.
+class DateTimeForms {
+public:
+    explicit DateTimeForms(const std::string &posixLocaleName);
+
+    std::string ShortDate(std::chrono::local_seconds when) const;
+    std::string LongTime(std::chrono::local_seconds when) const;
+
+private:
+    std::unique_ptr<icu::DateFormat> shortDate_;
+    std::unique_ptr<icu::DateFormat> longTime_;
+};
+
+} // namespace tinctara

@@ -1,0 +1,28 @@
+#include "samplelog/SampleLogWriter.h"
+
+#include "samplelog/AppendInOneWrite.h"
+#include "samplelog/CodePage.h"
+
+#include <utility>
+
+namespace tinctara {
+
+SampleLogWriter::SampleLogWriter()
+    : SampleLogWriter(SystemLocalNow, UserTimeLocaleName(), LocaleCodePageName()) {}
+
+SampleLogWriter::SampleLogWriter(LocalClock clock, const std::string &timeLocaleName,
+                                 std::string codePageName)
+    : clock_(std::move(clock)), forms_(timeLocaleName), codePageName_(std::move(codePageName)) {}
+
+std::string SampleLogWriter::AppendFile(const ColorState &state, std::string_view comment,
+                                        const std::string &SampleLogFilename) const {
+    // One reading of the clock gives date and time of the same instant, also across midnight.
+    const std::chrono::local_seconds now = clock_();
+    const std::string record =
+        ComposeRecord(state, comment, forms_.ShortDate(now), forms_.LongTime(now));
+    const std::string reason =
+        AppendInOneWrite(SampleLogFilename, EncodeToCodePage(record, codePageName_));
+    return reason.empty() ? reason : AppendFailureMessage(SampleLogFilename, reason);
+}
+
+} // namespace tinctara

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/ColorState.h"
+#include "samplelog/LocalClock.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace tinctara {
+
+// 5 March 2024, 14:07:09 on the wall clock: the instant of the worked example.
+inline std::chrono::local_seconds WorkedExampleInstant() {
+    using namespace std::chrono;
+    return local_days{year{2024} / March / 5} + hours{14} + minutes{7} + seconds{9};
+}
+
+inline LocalClock FixedClock(std::chrono::local_seconds instant) {
+    return [instant] { return instant; };
+}
+
+// Both colours white, as after start-up.
+inline ColorState WhiteState() {
+    ColorState state;
+    state.InRed = state.InGreen = state.InBlue = 255;
+    state.OutRed = state.OutGreen = state.OutBlue = 255;
+    state.In1677 = state.Out1677 = 16777215;
+    state.InFFstr = state.OutFFstr = "FFFFFF";
+    return state;
+}
+
+inline std::string FileBytes(const std::filesystem::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path &path, const std::string &bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string GoldenBytes(const std::string &name) {
+    const std::filesystem::path path = std::filesystem::path(TINCTARA_SAMPLELOG_GOLDEN_DIR) / name;
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    return FileBytes(path);
+}
+
+// A fresh directory per test, removed with everything in it afterwards.
+class TempDirectoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tinctara-samplelog-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        // Let the removal into directories a test made read-only.
+        std::error_code ignored;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(dir_, ignored)) {
+            if (!entry.is_symlink()) {
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add, ignored);
+            }
+        }
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    std::filesystem::path Path(const std::string &name) const { return dir_ / name; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+} // namespace tinctara

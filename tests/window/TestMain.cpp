@@ -1,0 +1,18 @@
+#include "window/Fonts.h"
+
+#include <QApplication>
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+// The window tests need no display: unless the caller chose a platform, they run offscreen.
+// Test discovery runs this binary at build time too, where there may be no display at all.
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    QApplication application(argc, argv);
+    tinctara::InstallFontSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
