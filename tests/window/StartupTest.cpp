@@ -34,6 +34,8 @@ TEST_F(StartupTest, BothColoursAreWhiteInEveryBoxSliderAndSwatch) {
     EXPECT_EQ(state().Out1677, 16777215);
     EXPECT_EQ(state().InFFstr, "FFFFFF");
     EXPECT_EQ(state().OutFFstr, "FFFFFF");
+    // The load step set the input sliders up in order; the last one it moved is noted.
+    EXPECT_EQ(state().ActiveRGBSLD, "InBlueSLD");
 }
 
 TEST_F(StartupTest, OpensInLogisticWhiteTuneAtTheNeutralPosition) {

@@ -154,7 +154,8 @@ void WindowTest::clickCheckBox() {
     QCheckBox *box = checkBox();
     QStyleOptionButton option;
     option.initFrom(box);
-    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
 }
 
@@ -176,8 +177,9 @@ void WindowTest::pressAccessKey(Qt::Key key, const char *buttonName) {
 }
 
 void WindowTest::setOuterSizeTwips(QSizeF twips) {
-    const QSize outer(static_cast<int>(std::lround(twips.width() * window_->logicalDpiX() / 1440)),
-                      static_cast<int>(std::lround(twips.height() * window_->logicalDpiY() / 1440)));
+    const QSize outer(
+        static_cast<int>(std::lround(twips.width() * window_->logicalDpiX() / 1440)),
+        static_cast<int>(std::lround(twips.height() * window_->logicalDpiY() / 1440)));
     const QSize frame = window_->frameGeometry().size() - window_->size();
     window_->resize(outer - frame);
     ASSERT_EQ(window_->frameGeometry().size(), outer);

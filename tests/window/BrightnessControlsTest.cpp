@@ -1,0 +1,95 @@
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace tinctara::test {
+namespace {
+
+const QStringList Orange = {"255", "128", "0", "33023", "FF8000"};
+
+// Starts from an orange input, so that a recalculation of the output shows.
+class BrightnessControlsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        typeInto("InFFTXT", "ff8000");
+        click("BTN_FF");
+        ASSERT_EQ(inputTexts(), Orange);
+        ASSERT_EQ(outputTexts(), WhiteTexts);
+    }
+};
+
+TEST_F(BrightnessControlsTest, BlackTuneGoesToFullScaleWhereTheOutputEqualsTheInput) {
+    click("DarkBTN");
+    EXPECT_FALSE(state().BrightMode);
+    EXPECT_EQ(slider("BrightSLD")->value(), 1000);
+    EXPECT_EQ(QApplication::focusWidget(), control("BrightSLD"));
+    EXPECT_EQ(outputTexts(), Orange);
+    EXPECT_EQ(swatch("OutCLRPIC")->colour(), QColor(255, 128, 0));
+}
+
+TEST_F(BrightnessControlsTest, BlackTuneAlreadyAtFullScaleRecalculatesNothing) {
+    click("DarkBTN");
+    typeInto("InFFTXT", "00ff00");
+    click("BTN_FF");
+    click("DarkBTN");
+    EXPECT_EQ(slider("BrightSLD")->value(), 1000);
+    EXPECT_EQ(outputTexts(), Orange);
+    EXPECT_EQ(swatch("OutCLRPIC")->colour(), QColor(255, 128, 0));
+}
+
+TEST_F(BrightnessControlsTest, WhiteTuneWithTheBoxCheckedStopsAtTheLogisticNeutralPosition) {
+    click("DarkBTN");
+    click("BrightBTN");
+    EXPECT_TRUE(state().BrightMode);
+    // Not on to 0, where the logistic curve would turn every component below 255 black.
+    EXPECT_EQ(slider("BrightSLD")->value(), 369);
+    EXPECT_EQ(QApplication::focusWidget(), control("BrightSLD"));
+    EXPECT_EQ(outputTexts(), Orange);
+}
+
+TEST_F(BrightnessControlsTest,
+       UncheckingTheBoxByHandSwitchesToLinearWhiteTuneWithoutRecalculating) {
+    click("DarkBTN");
+    clickCheckBox();
+    EXPECT_FALSE(checkBox()->isChecked());
+    EXPECT_TRUE(state().BrightMode);
+    EXPECT_EQ(slider("BrightSLD")->value(), 1000);
+    EXPECT_EQ(QApplication::focusWidget(), control("BrightSLD"));
+    EXPECT_EQ(outputTexts(), Orange);
+
+    // At 999 the linear curve lifts blue 0 almost to 255; the logistic one would keep it 0.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(slider("BrightSLD")->value(), 999);
+    EXPECT_EQ(outputTexts(), WhiteTexts);
+}
+
+TEST_F(BrightnessControlsTest, WhiteTuneWithTheBoxUncheckedLeavesTheSlider) {
+    click("DarkBTN");
+    clickCheckBox();
+    ASSERT_FALSE(checkBox()->isChecked());
+    click("DarkBTN");
+    ASSERT_FALSE(state().BrightMode);
+    click("BrightBTN");
+    EXPECT_TRUE(state().BrightMode);
+    EXPECT_EQ(slider("BrightSLD")->value(), 1000);
+    EXPECT_EQ(QApplication::focusWidget(), control("BrightSLD"));
+    EXPECT_EQ(outputTexts(), Orange);
+}
+
+TEST_F(BrightnessControlsTest, CheckingTheBoxByHandMovesTheSliderToTheNeutralPosition) {
+    click("DarkBTN");
+    clickCheckBox();
+    ASSERT_FALSE(checkBox()->isChecked());
+    click("DarkBTN");
+    clickCheckBox();
+    EXPECT_TRUE(checkBox()->isChecked());
+    EXPECT_TRUE(state().BrightMode);
+    EXPECT_EQ(slider("BrightSLD")->value(), 369);
+    EXPECT_EQ(QApplication::focusWidget(), control("BrightSLD"));
+    EXPECT_EQ(outputTexts(), Orange);
+}
+
+} // namespace
+} // namespace tinctara::test

@@ -1,0 +1,228 @@
+#include "WindowFixture.h"
+
+#include <QFont>
+#include <QImage>
+#include <QTest>
+
+#include <ostream>
+#include <vector>
+
+namespace tinctara::test {
+namespace {
+
+constexpr int UW = 1576; // the column unit at the start-up size, in twips
+constexpr int UH = 412;  // the row unit
+
+const char *const TextBoxes[] = {"InRedTXT",   "InGreenTXT", "InBlueTXT",   "In1677TXT",
+                                 "InFFTXT",    "OutRedTXT",  "OutGreenTXT", "OutBlueTXT",
+                                 "Out1677TXT", "OutFFTXT",   "CommentTXT"};
+const char *const Buttons[] = {"BTN_FF",    "BTN_1677to255", "BTN_255to1677", "DarkBTN",
+                               "BrightBTN", "WriteFileBTN",  "ExitBTN"};
+
+struct GridCell {
+    const char *name;
+    int row;
+    int column;
+    int columns;
+    int rows;
+};
+
+const GridCell Grid[] = {
+    {"InRedSLD", 0, 0, 4, 1},      {"InGreenSLD", 1, 0, 4, 1},    {"InBlueSLD", 2, 0, 4, 1},
+    {"InFFTXT", 3, 0, 3, 1},       {"BTN_FF", 3, 3, 1, 1},        {"In1677TXT", 4, 0, 3, 1},
+    {"BTN_1677to255", 4, 3, 1, 1}, {"InRedTXT", 5, 0, 1, 1},      {"InGreenTXT", 5, 1, 1, 1},
+    {"InBlueTXT", 5, 2, 1, 1},     {"BTN_255to1677", 5, 3, 1, 1}, {"InCLRPIC", 6, 0, 4, 3},
+    {"OutCLRPIC", 9, 0, 4, 3},     {"OutRedTXT", 12, 0, 1, 1},    {"OutGreenTXT", 12, 1, 1, 1},
+    {"OutBlueTXT", 12, 2, 1, 1},   {"ExitBTN", 12, 3, 1, 1},      {"Out1677TXT", 13, 0, 3, 1},
+    {"DarkBTN", 13, 3, 1, 1},      {"OutFFTXT", 14, 0, 3, 1},     {"BrightBTN", 14, 3, 1, 1},
+    {"BrightSLD", 15, 0, 4, 2},    {"CommentTXT", 17, 0, 3, 1},   {"BrightLogCHK", 17, 3, 1, 1},
+    {"WriteFileBTN", 18, 0, 3, 1},
+};
+
+using LayoutTest = WindowTest;
+
+TEST_F(LayoutTest, StartupSizeGivesItsUnits) {
+    EXPECT_EQ(window().outerSizeTwips(), QSizeF(6460, 8660));
+    EXPECT_EQ(state().UnitWidth, UW);
+    EXPECT_EQ(state().UnitHeight, UH);
+    EXPECT_EQ(state().LastFormHeight, 8660);
+}
+
+TEST_F(LayoutTest, EveryControlSitsOnTheGrid) {
+    for (const GridCell &cell : Grid) {
+        SCOPED_TRACE(cell.name);
+        EXPECT_EQ(control(cell.name)->geometry(),
+                  pixelRect(cell.column * UW, cell.row * UH, cell.columns * UW, cell.rows * UH));
+    }
+    // The figures the grid gives at the start-up size.
+    EXPECT_EQ(control("InCLRPIC")->geometry(), pixelRect(0, 2472, 6304, 1236));
+    EXPECT_EQ(control("OutCLRPIC")->geometry(), pixelRect(0, 3708, 6304, 1236));
+    EXPECT_EQ(control("BrightSLD")->geometry(), pixelRect(0, 6180, 6304, 824));
+    EXPECT_EQ(control("BrightLogCHK")->geometry(), pixelRect(4728, 7004, 1576, 412));
+    EXPECT_EQ(control("WriteFileBTN")->geometry(), pixelRect(0, 7416, 4728, 412));
+}
+
+TEST_F(LayoutTest, CaptionsMarkTheirAccessKeys) {
+    const std::pair<const char *, const char *> captions[] = {
+        {"BTN_FF", "&F FFto255/1677"},       {"BTN_1677to255", "&1 1677to255"},
+        {"BTN_255to1677", "&2 255to1677"},   {"ExitBTN", "Exit &X"},
+        {"DarkBTN", "Black Tune &B"},        {"BrightBTN", "White Tune &W"},
+        {"WriteFileBTN", "Write to Log &R"},
+    };
+    for (const auto &[name, caption] : captions) {
+        EXPECT_EQ(button(name)->text(), QString(caption)) << name;
+    }
+    EXPECT_EQ(checkBox()->text(), QString("WTune Logistic &L"));
+    EXPECT_EQ(text("CommentTXT"), QString("Comment to Log-Write"));
+}
+
+TEST_F(LayoutTest, TextBoxesAlignRightButTheCommentIsCentred) {
+    for (const char *name : TextBoxes) {
+        const Qt::Alignment expected =
+            QString(name) == "CommentTXT" ? Qt::AlignHCenter : Qt::AlignRight;
+        EXPECT_EQ(textBox(name)->alignment() & Qt::AlignHorizontal_Mask, expected) << name;
+    }
+}
+
+TEST_F(LayoutTest, FontsAtStartup) {
+    for (const char *name : TextBoxes) {
+        const QFont font = control(name)->font();
+        EXPECT_EQ(font.pointSize(), 16) << name;
+        EXPECT_TRUE(font.bold()) << name;
+        EXPECT_EQ(font.family(), QString("ＭＳゴシック")) << name;
+    }
+    for (const char *name : Buttons) {
+        const QFont font = control(name)->font();
+        EXPECT_EQ(font.pointSize(), 10) << name;
+        EXPECT_FALSE(font.bold()) << name;
+    }
+    EXPECT_EQ(checkBox()->font().pointSize(), 8);
+}
+
+TEST_F(LayoutTest, SwatchesPaintRedFromTheLowByte) {
+    typeInto("InFFTXT", "ff8000");
+    click("BTN_FF");
+    click("DarkBTN");
+    for (const char *name : {"InCLRPIC", "OutCLRPIC"}) {
+        ColourSwatch *s = swatch(name);
+        EXPECT_EQ(s->colour(), QColor(255, 128, 0)) << name;
+        const QImage painted = s->grab().toImage();
+        EXPECT_EQ(painted.pixelColor(painted.rect().center()), QColor(255, 128, 0)) << name;
+    }
+}
+
+// Each step sets the outer height, clicks the background and expects the font sizes.
+struct RescaleStep {
+    int outerHeight;
+    int textBoxPoints;
+    int buttonPoints;
+};
+
+void PrintTo(const std::vector<RescaleStep> &steps, std::ostream *os) {
+    for (const RescaleStep &step : steps) {
+        *os << step.outerHeight << " twips: " << step.textBoxPoints << "/" << step.buttonPoints
+            << " pt; ";
+    }
+}
+
+class FontRescaleTest : public WindowTest,
+                        public ::testing::WithParamInterface<std::vector<RescaleStep>> {};
+
+TEST_P(FontRescaleTest, FontsFollowTheHeightWithoutDrift) {
+    for (const RescaleStep &step : GetParam()) {
+        SCOPED_TRACE(step.outerHeight);
+        setOuterSizeTwips(QSizeF(6460, step.outerHeight));
+        clickBackground();
+        for (const char *name : TextBoxes) {
+            EXPECT_EQ(control(name)->font().pointSize(), step.textBoxPoints) << name;
+        }
+        for (const char *name : Buttons) {
+            EXPECT_EQ(control(name)->font().pointSize(), step.buttonPoints) << name;
+        }
+        EXPECT_EQ(checkBox()->font().pointSize(), 8);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, FontRescaleTest,
+    ::testing::Values(std::vector<RescaleStep>{{8660, 16, 10}},
+                      std::vector<RescaleStep>{{4330, 8, 5}, {8660, 16, 10}},
+                      // Only the shown size is held at 2 points; restoring gives back 16 and 10.
+                      std::vector<RescaleStep>{{1000, 2, 2}, {8660, 16, 10}},
+                      std::vector<RescaleStep>{{1000, 2, 2}, {4330, 8, 5}, {8660, 16, 10}}));
+
+// The three places whose click lays the window out again.
+class LayoutPassClickTest : public WindowTest, public ::testing::WithParamInterface<const char *> {
+protected:
+    void clickTarget() {
+        if (QString(GetParam()) == "background") {
+            clickBackground();
+        } else {
+            click(GetParam());
+        }
+    }
+};
+
+TEST_P(LayoutPassClickTest, ResetsCommentAndChecksTheBoxWithoutItsHandler) {
+    typeInto("InFFTXT", "ff8000");
+    click("BTN_FF");
+    click("DarkBTN");
+    clickCheckBox(); // by hand: linear White Tune
+    click("DarkBTN");
+    ASSERT_FALSE(checkBox()->isChecked());
+    ASSERT_FALSE(state().BrightMode);
+    typeInto("CommentTXT", "my own words");
+    const QStringList output = outputTexts();
+
+    clickTarget();
+
+    EXPECT_EQ(text("CommentTXT"), QString("Comment to Log-Write"));
+    EXPECT_TRUE(checkBox()->isChecked());
+    EXPECT_FALSE(state().BrightMode);
+    EXPECT_EQ(slider("BrightSLD")->value(), 1000);
+    EXPECT_EQ(outputTexts(), output);
+    EXPECT_EQ(swatch("InCLRPIC")->colour(), QColor(255, 128, 0));
+    EXPECT_EQ(swatch("OutCLRPIC")->colour(), QColor(255, 128, 0));
+    EXPECT_EQ(control("BrightLogCHK")->geometry(), pixelRect(4728, 7004, 1576, 412));
+    EXPECT_FALSE(state().SLDLock);
+    EXPECT_FALSE(state().CHKLock);
+}
+
+TEST_P(LayoutPassClickTest, LaysTheControlsOutForTheNewSize) {
+    // Multiples of 15 twips, whole pixels at the offscreen platform's 96 dpi.
+    setOuterSizeTwips(QSizeF(8610, 10500));
+    ASSERT_EQ(window().outerSizeTwips(), QSizeF(8610, 10500));
+    EXPECT_EQ(control("BrightSLD")->geometry(), pixelRect(0, 6180, 6304, 824))
+        << "a resize by itself moves nothing";
+    clickTarget();
+    EXPECT_EQ(state().UnitWidth, 2100);
+    EXPECT_EQ(state().UnitHeight, 500);
+    EXPECT_EQ(control("BrightSLD")->geometry(), pixelRect(0, 7500, 8400, 1000));
+    EXPECT_EQ(control("WriteFileBTN")->geometry(), pixelRect(0, 9000, 6300, 500));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LayoutPassClickTest,
+                         ::testing::Values("background", "InCLRPIC", "OutCLRPIC"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param);
+                         });
+
+TEST_F(LayoutTest, WidthBeyondSixteenBitsStillLaysOut) {
+    setOuterSizeTwips(QSizeF(57600, 8660));
+    ASSERT_EQ(window().outerSizeTwips().width(), 57600);
+    clickBackground();
+    EXPECT_EQ(state().UnitWidth, 14049);
+    EXPECT_EQ(state().UnitHeight, UH);
+    for (const GridCell &cell : Grid) {
+        SCOPED_TRACE(cell.name);
+        const QRect placed = control(cell.name)->geometry();
+        EXPECT_EQ(placed, pixelRect(cell.column * 14049, cell.row * UH, cell.columns * 14049,
+                                    cell.rows * UH));
+        EXPECT_GE(placed.left(), 0);
+        EXPECT_GT(placed.width(), 0);
+        EXPECT_LE(placed.right(), window().width());
+    }
+}
+
+} // namespace
+} // namespace tinctara::test

@@ -1,0 +1,115 @@
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace tinctara::test {
+namespace {
+
+const QString FailurePrefix = "サンプルログに書き込めません cannot write sample log: ColorSMP.TXT";
+
+// The file holds exactly one record: CR LF, then the comment line, the input line and the
+// output line, each ended by CR LF.
+void ExpectOneRecord(const QString &path, const QByteArray &comment, const QByteArray &inLine,
+                     const QByteArray &outLine) {
+    SCOPED_TRACE(path.toStdString());
+    const QByteArray bytes = ReadFile(path);
+    ASSERT_TRUE(bytes.startsWith("\r\n")) << bytes.toStdString();
+    const QList<QByteArray> lines = bytes.mid(2).split('\n');
+    ASSERT_EQ(lines.size(), 4) << bytes.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(comment + ",")) << lines[0].toStdString();
+    EXPECT_EQ(lines[0].count(','), comment.count(',') + 2) << "comment, date and time";
+    EXPECT_EQ(lines[1], inLine + "\r");
+    EXPECT_EQ(lines[2], outLine + "\r");
+    EXPECT_EQ(lines[3], "");
+}
+
+// Orange in, black out (Black Tune at 0), and a comment with spaces around it.
+class SampleLogTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        typeInto("InFFTXT", "ff8000");
+        click("BTN_FF");
+        click("DarkBTN");
+        pressKey("BrightSLD", Qt::Key_Home);
+        typeInto("CommentTXT", "  sunset, orange  ");
+        ASSERT_EQ(outputTexts(), QStringList({"0", "0", "0", "0", "000000"}));
+    }
+
+    ScopedWorkingDirectory directory_;
+};
+
+class WriteButtonTest : public SampleLogTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WriteButtonTest, AppendsOneRecordToEachLog) {
+    if (GetParam()) {
+        pressAccessKey(Qt::Key_R, "WriteFileBTN");
+    } else {
+        click("WriteFileBTN");
+    }
+    EXPECT_TRUE(messages_.shown().empty());
+    EXPECT_EQ(directory_.entries(), QStringList({"ColorSMP.CSV", "ColorSMP.TXT"}));
+    for (const char *file : {"ColorSMP.TXT", "ColorSMP.CSV"}) {
+        ExpectOneRecord(QDir(directory_.path()).filePath(file), "sunset, orange",
+                        "InClr,255,128,0,33023,DecHexFF8000", "OutClr,0,0,0,0,DecHex000000");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickOrAccessKey, WriteButtonTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "AltR" : "Click");
+                         });
+
+TEST_F(SampleLogTest, UnwritableTextLogShowsOneMessageAndTheCsvLogIsStillWritten) {
+    ASSERT_TRUE(QDir(directory_.path()).mkdir("ColorSMP.TXT"));
+    click("WriteFileBTN");
+    ASSERT_EQ(messages_.shown().size(), 1u);
+    EXPECT_TRUE(messages_.shown().front().text.startsWith(FailurePrefix))
+        << messages_.shown().front().text.toStdString();
+    EXPECT_EQ(messages_.shown().front().buttonCount, 1);
+    EXPECT_TRUE(QFileInfo(QDir(directory_.path()).filePath("ColorSMP.TXT")).isDir());
+    ExpectOneRecord(QDir(directory_.path()).filePath("ColorSMP.CSV"), "sunset, orange",
+                    "InClr,255,128,0,33023,DecHexFF8000", "OutClr,0,0,0,0,DecHex000000");
+}
+
+class ExitTest : public WindowTest, public ::testing::WithParamInterface<bool> {
+protected:
+    ScopedWorkingDirectory directory_;
+};
+
+TEST_P(ExitTest, EndsTheProgramAndWritesNothing) {
+    // Closed from inside the running event loop, as the user does: the loop must end.
+    QTimer::singleShot(0, &window(), [this] {
+        if (GetParam()) {
+            click("ExitBTN");
+        } else {
+            window().close();
+        }
+    });
+    // Only a guard against a window that never closes; it fails the test instead of hanging.
+    bool stillRunning = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&stillRunning] {
+        stillRunning = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(30000);
+    const int exitCode = QApplication::exec();
+    EXPECT_FALSE(stillRunning);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(directory_.entries().isEmpty()) << directory_.entries().join(' ').toStdString();
+    EXPECT_TRUE(messages_.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitButtonOrFrame, ExitTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "ExitButton" : "CloseBox");
+                         });
+
+} // namespace
+} // namespace tinctara::test
