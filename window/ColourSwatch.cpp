@@ -1,5 +1,8 @@
 #include "ColourSwatch.h"
 
+#include "model/HexText.h"
+#include "model/NumberText.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +15,16 @@ ColourSwatch::ColourSwatch(QWidget *parent) : QWidget(parent) {
 void ColourSwatch::setColour(double value1677) {
     const auto value = static_cast<quint32>(value1677);
     colour_ = QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    // A screen reader cannot see the fill: the description states it in all three notations.
+    const auto red = static_cast<int16_t>(colour_.red());
+    const auto green = static_cast<int16_t>(colour_.green());
+    const auto blue = static_cast<int16_t>(colour_.blue());
+    setAccessibleDescription(QString("Red %1, green %2, blue %3; 24-bit value %4; hex %5")
+                                 .arg(red)
+                                 .arg(green)
+                                 .arg(blue)
+                                 .arg(QString::fromStdString(ValueText(value1677)))
+                                 .arg(QString::fromStdString(ComponentsToFF(red, green, blue))));
     update();
 }
 

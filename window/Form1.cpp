@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "AccessibleNames.h"
 #include "ColourSwatch.h"
 #include "model/BrightnessTuning.h"
 #include "model/DecimalConversion.h"
@@ -85,6 +86,9 @@ void Form1::createControls() {
     textBox(CommentTXT, "CommentTXT");
     button(WriteFileBTN, "WriteFileBTN", &Form1::WriteFileBTN_Click);
     button(ExitBTN, "ExitBTN", &Form1::ExitBTN_Click);
+    for (QWidget *control : controls()) {
+        control->setAccessibleName(AccessibleNameOf(control->objectName()));
+    }
 }
 
 void Form1::Form_Load() {

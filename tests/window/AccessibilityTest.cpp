@@ -1,0 +1,46 @@
+#include "WindowFixture.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QSet>
+
+namespace tinctara::test {
+namespace {
+
+QString Accessible(QWidget *control, QAccessible::Text which) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible != nullptr ? accessible->text(which) : QString();
+}
+
+using AccessibilityTest = WindowTest;
+
+TEST_F(AccessibilityTest, EveryControlHasItsOwnName) {
+    QSet<QString> names;
+    const auto controls = window().findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls) {
+        const QString name = Accessible(control, QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), controls.size());
+    EXPECT_EQ(Accessible(control("InRedTXT"), QAccessible::Name), "Input red component");
+    EXPECT_EQ(Accessible(control("OutCLRPIC"), QAccessible::Name), "Output colour swatch");
+}
+
+TEST_F(AccessibilityTest, SwatchesDescribeTheColourTheyShow) {
+    const QString white = "Red 255, green 255, blue 255; 24-bit value 16777215; hex FFFFFF";
+    EXPECT_EQ(Accessible(control("InCLRPIC"), QAccessible::Description), white);
+    EXPECT_EQ(Accessible(control("OutCLRPIC"), QAccessible::Description), white);
+
+    typeInto("InFFTXT", "ff8000");
+    click("BTN_FF");
+    const QString orange = "Red 255, green 128, blue 0; 24-bit value 33023; hex FF8000";
+    EXPECT_EQ(Accessible(control("InCLRPIC"), QAccessible::Description), orange);
+    EXPECT_EQ(Accessible(control("OutCLRPIC"), QAccessible::Description), white);
+
+    click("DarkBTN"); // full scale: the output takes the input colour
+    EXPECT_EQ(Accessible(control("OutCLRPIC"), QAccessible::Description), orange);
+}
+
+} // namespace
+} // namespace tinctara::test
