@@ -4,7 +4,7 @@
 set -euo pipefail
 binary=$(realpath "$1"); out=$(realpath -m "$2"); delay=${3:-3}
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${SCREEN:-1920x1440x24}" -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 sleep 1

@@ -1,6 +1,7 @@
 // The layout pass, the font set-up and the window's size in twips.
 #include "Form1.h"
 
+#include "CaptionFit.h"
 #include "ColourSwatch.h"
 #include "LayoutGrid.h"
 
@@ -154,8 +155,11 @@ void Form1::subComponentNewMapping() {
                 textBox->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
             }
         }
-        if (auto *button = qobject_cast<QAbstractButton *>(control); button && !p.caption.empty()) {
-            button->setText(QString::fromStdString(p.caption));
+        if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            if (!p.caption.empty()) {
+                button->setText(QString::fromStdString(p.caption));
+            }
+            FitCaptionToWidth(button);
         }
     }
     BrightLogCHK->setChecked(true);
