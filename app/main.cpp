@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName("io.github.tinctara.Tinctara");
     tinctara::InstallFontSubstitutes();
     tinctara::Form1 window;
     window.show();

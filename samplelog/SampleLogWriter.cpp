@@ -12,14 +12,18 @@ SampleLogWriter::SampleLogWriter()
 
 SampleLogWriter::SampleLogWriter(LocalClock clock, const std::string &timeLocaleName,
                                  std::string codePageName)
-    : clock_(std::move(clock)), forms_(timeLocaleName), codePageName_(std::move(codePageName)) {}
+    : clock_(std::move(clock)), timeLocaleName_(timeLocaleName),
+      codePageName_(std::move(codePageName)) {}
 
 std::string SampleLogWriter::AppendFile(const ColorState &state, std::string_view comment,
                                         const std::string &SampleLogFilename) const {
+    if (forms_ == nullptr) {
+        forms_ = std::make_unique<DateTimeForms>(timeLocaleName_);
+    }
     // One reading of the clock gives date and time of the same instant, also across midnight.
     const std::chrono::local_seconds now = clock_();
     const std::string record =
-        ComposeRecord(state, comment, forms_.ShortDate(now), forms_.LongTime(now));
+        ComposeRecord(state, comment, forms_->ShortDate(now), forms_->LongTime(now));
     const std::string reason =
         AppendInOneWrite(SampleLogFilename, EncodeToCodePage(record, codePageName_));
     return reason.empty() ? reason : AppendFailureMessage(SampleLogFilename, reason);

@@ -5,6 +5,7 @@
 #include "samplelog/LocalClock.h"
 #include "samplelog/SampleLogRecord.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,11 @@ public:
 
 private:
     LocalClock clock_;
-    DateTimeForms forms_;
+    std::string timeLocaleName_;
     std::string codePageName_;
+    // Made at the first record: loading ICU's formats costs start-up time and memory that a
+    // session which never writes the log should not pay.
+    mutable std::unique_ptr<DateTimeForms> forms_;
 };
 
 } // namespace tinctara

@@ -7,7 +7,9 @@ packages=(
     qt6-base-dev libgl-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     locales fonts-ipafont-gothic
-    xvfb xauth openbox x11-apps imagemagick
+    xvfb xauth openbox x11-apps imagemagick xdotool
+    clang libclang-rt-14-dev
+    desktop-file-utils appstream dpkg-dev file
 )
 locales_wanted=("ja_JP.UTF-8 UTF-8" "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8" "de_DE ISO-8859-1")
 

@@ -1,8 +1,28 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds everything and runs every test.
+# Sets up a Debian 12 machine, builds everything and runs every test: once as built, once under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-debian.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
-cmake --build build/test -j"$(nproc)"
-ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+jobs=$(nproc)
+
+# Configures and builds one build folder and runs its tests.
+build_and_test() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build "$dir" -j"$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+}
+
+build_and_test build/test -DBUILD_TESTING=ON
+
+# Any sanitizer report ends the process with a failure. The build needs these too: test
+# discovery runs the test binaries.
+export ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
+build_and_test build/asan -DBUILD_TESTING=ON -DTINCTARA_SANITIZE=ON
+
+bash tools/build-fuzz.sh
+ctest --test-dir build/fuzz --output-on-failure -j"$jobs"

@@ -11,30 +11,32 @@ namespace {
 // Below this the letters stop being readable; such a caption is clipped instead.
 constexpr int NarrowestStretch = 60;
 
-void SetStretch(QAbstractButton *button, int stretch) {
-    QFont font = button->font();
-    font.setStretch(stretch);
-    button->setFont(font);
+int StretchOf(const QFont &font) {
+    return font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
 }
 
 } // namespace
 
 void FitCaptionToWidth(QAbstractButton *button) {
-    SetStretch(button, QFont::Unstretched);
-    if (button->sizeHint().width() <= button->width()) {
-        return;
-    }
-    QString shown = button->text();
-    shown.remove(QLatin1Char('&'));
-    const int textWidth = button->fontMetrics().horizontalAdvance(shown);
+    QFont font = button->font();
+    // Measured as the buttons measure their own caption for their size hint.
+    auto textWidth = [&] {
+        return QFontMetrics(font, button).size(Qt::TextShowMnemonic, button->text()).width();
+    };
     // Everything the style draws beside the caption: frame, margins, the check box's indicator.
-    const int available = button->width() - (button->sizeHint().width() - textWidth);
-    // Glyph widths do not shrink in proportion, so the estimate is refined one step at a time.
-    int stretch =
-        std::max(NarrowestStretch, QFont::Unstretched * available / std::max(textWidth, 1));
-    SetStretch(button, stretch);
-    while (button->sizeHint().width() > button->width() && stretch > NarrowestStretch) {
-        SetStretch(button, --stretch);
+    const int available = button->width() - (button->sizeHint().width() - textWidth());
+    int stretch = QFont::Unstretched;
+    font.setStretch(stretch);
+    if (const int unstretched = textWidth(); unstretched > available && unstretched > 0) {
+        stretch = std::max(NarrowestStretch, QFont::Unstretched * available / unstretched);
+        // Glyph widths do not shrink in proportion, so the estimate is refined a step at a time.
+        for (font.setStretch(stretch); textWidth() > available && stretch > NarrowestStretch;) {
+            font.setStretch(--stretch);
+        }
+    }
+    // Setting a font reshapes and repaints the caption: only when the stretch really changes.
+    if (StretchOf(button->font()) != stretch) {
+        button->setFont(font);
     }
 }
 

@@ -14,7 +14,11 @@ ColourSwatch::ColourSwatch(QWidget *parent) : QWidget(parent) {
 
 void ColourSwatch::setColour(double value1677) {
     const auto value = static_cast<quint32>(value1677);
-    colour_ = QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    const QColor colour(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    if (colour == colour_) {
+        return;
+    }
+    colour_ = colour;
     // A screen reader cannot see the fill: the description states it in all three notations.
     const auto red = static_cast<int16_t>(colour_.red());
     const auto green = static_cast<int16_t>(colour_.green());

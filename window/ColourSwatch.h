@@ -22,7 +22,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QColor colour_ = Qt::white;
+    QColor colour_; // invalid until the first colour is set
 };
 
 } // namespace tinctara

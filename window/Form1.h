@@ -74,6 +74,7 @@ private:
     void ComponentNewMapping();
     void FontTune(double outerHeight);
     void subComponentNewMapping();
+    void setBaseFont(QWidget *control, int pointSize, bool bold);
 
     QList<QWidget *> controls() const;
     void showMessage(const QString &text);

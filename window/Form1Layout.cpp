@@ -30,10 +30,31 @@ bool Has(const QWidget *control, const char *fragment) {
     return control->objectName().contains(QLatin1String(fragment));
 }
 
+// The pass runs on every background click; setting what is already set would only repaint.
 void SetPointSize(QWidget *control, int size) {
     QFont font = control->font();
-    font.setPointSize(size);
-    control->setFont(font);
+    if (font.pointSize() != size) {
+        font.setPointSize(size);
+        control->setFont(font);
+    }
+}
+
+void SetFamily(QWidget *control, const QString &family) {
+    QFont font = control->font();
+    if (font.family() != family) {
+        font.setFamily(family);
+        control->setFont(font);
+    }
+}
+
+void SetAlignment(QLineEdit *textBox, TextAlignment alignment) {
+    const Qt::Alignment wanted =
+        alignment == TextAlignment::Right     ? Qt::AlignRight | Qt::AlignVCenter
+        : alignment == TextAlignment::Centred ? Qt::AlignHCenter | Qt::AlignVCenter
+                                              : textBox->alignment();
+    if (textBox->alignment() != wanted) {
+        textBox->setAlignment(wanted);
+    }
 }
 
 } // namespace
@@ -79,21 +100,21 @@ bool Form1::event(QEvent *event) {
     return handled;
 }
 
+void Form1::setBaseFont(QWidget *control, int pointSize, bool bold) {
+    QFont font = control->font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    control->setFont(font);
+    unroundedFontSize_[control] = pointSize;
+}
+
 void Form1::TXTBTNFontInitialise() {
     for (QWidget *control : controls()) {
         if (Has(control, "TXT")) {
-            QFont font = control->font();
-            font.setPointSize(16);
-            font.setBold(true);
-            control->setFont(font);
-            unroundedFontSize_[control] = 16;
+            setBaseFont(control, 16, true);
         }
         if (Has(control, "BTN")) {
-            QFont font = control->font();
-            font.setPointSize(10);
-            font.setBold(false);
-            control->setFont(font);
-            unroundedFontSize_[control] = 10;
+            setBaseFont(control, 10, false);
         }
         auto *slider = qobject_cast<QSlider *>(control);
         if (slider != nullptr && Has(control, "In") && Has(control, "SLD")) {
@@ -144,19 +165,13 @@ void Form1::subComponentNewMapping() {
         control->setGeometry(
             QRect(QPoint(topLeft.width(), topLeft.height()), toPixels(QSizeF(p.width, p.height))));
         if (p.textBoxFace) {
-            QFont font = control->font();
-            font.setFamily(QString::fromUtf8(TextBoxFace));
-            control->setFont(font);
+            SetFamily(control, QString::fromUtf8(TextBoxFace));
         }
         if (auto *textBox = qobject_cast<QLineEdit *>(control)) {
-            if (p.alignment == TextAlignment::Right) {
-                textBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            } else if (p.alignment == TextAlignment::Centred) {
-                textBox->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-            }
+            SetAlignment(textBox, p.alignment);
         }
         if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-            if (!p.caption.empty()) {
+            if (!p.caption.empty() && button->text() != QString::fromStdString(p.caption)) {
                 button->setText(QString::fromStdString(p.caption));
             }
             FitCaptionToWidth(button);

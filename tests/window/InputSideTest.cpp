@@ -1,7 +1,6 @@
 #include "WindowFixture.h"
+#include "WindowGestures.h"
 
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <ostream>
@@ -11,24 +10,6 @@ namespace {
 
 const QString LengthMessage = "文字の長さが６文字ではありません length not enough";
 const QString CharacterMessage = "入力値に不適切な文字があります not enough chr exists";
-
-QRect HandleRect(const QSlider *slider) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.subControls = QStyle::SC_All;
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.upsideDown = slider->invertedAppearance();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
-}
 
 using InputSideTest = WindowTest;
 
@@ -173,7 +154,7 @@ TEST_F(InputSideTest, OutputFollowsOnlyTheBrightnessSlider) {
 
 TEST_F(InputSideTest, DraggingTheThumbChangesNothingUntilItIsReleased) {
     QSlider *red = slider("InRedSLD");
-    const QPoint grip = HandleRect(red).center();
+    const QPoint grip = SliderThumb(red).center();
     const QPoint dropped(grip.x() - red->width() / 3, grip.y());
 
     QTest::mousePress(red, Qt::LeftButton, Qt::NoModifier, grip);
@@ -208,7 +189,7 @@ class TroughClickTest : public WindowTest, public ::testing::WithParamInterface<
 
 TEST_P(TroughClickTest, MovesBySingleStep) {
     QSlider *s = slider(GetParam().slider);
-    const QRect handle = HandleRect(s);
+    const QRect handle = SliderThumb(s);
     const int x = GetParam().rightOfThumb ? handle.right() + 10 : handle.left() - 10;
     QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, QPoint(x, handle.center().y()));
     EXPECT_EQ(s->value(), GetParam().expected);
@@ -222,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Sliders, TroughClickTest,
 TEST_F(InputSideTest, TroughClickOnAnInputSliderShowsTheNewComponent) {
     QSlider *blue = slider("InBlueSLD");
     QTest::mouseClick(blue, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(HandleRect(blue).left() - 10, blue->height() / 2));
+                      QPoint(SliderThumb(blue).left() - 10, blue->height() / 2));
     EXPECT_EQ(inputTexts(), QStringList({"255", "255", "254", "16711679", "FFFFFE"}));
 }
 

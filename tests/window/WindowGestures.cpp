@@ -1,0 +1,94 @@
+#include "WindowGestures.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <algorithm>
+
+namespace tinctara::test {
+
+void PasteInto(QLineEdit *box, const QString &text, bool replacing) {
+    QGuiApplication::clipboard()->setText(text);
+    if (replacing) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    }
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+QRect SliderThumb(const QSlider *slider) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_All;
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->invertedAppearance();
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                           slider);
+}
+
+std::optional<QPoint> BackgroundPoint(const QWidget &window) {
+    const int width = window.width();
+    const int height = window.height();
+    if (width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    // The grid leaves the bottom rows and a right margin empty: look there first.
+    constexpr int Samples = 8;
+    for (int j = Samples; j >= 0; --j) {
+        for (int i = Samples; i >= 0; --i) {
+            const QPoint point(i * (width - 1) / Samples, j * (height - 1) / Samples);
+            if (window.childAt(point) == nullptr) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool ResizeAndClickBackground(QWidget &window, QSize size) {
+    window.resize(size);
+    const std::optional<QPoint> free = BackgroundPoint(window);
+    if (!free) {
+        return false;
+    }
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, *free);
+    return true;
+}
+
+} // namespace
+
+bool ResizeAndLayOut(QWidget &window, QSize clientSize) {
+    // What grows grows at once: the new area is free.
+    const QSize grown = window.size().expandedTo(clientSize);
+    if (grown != window.size() && !ResizeAndClickBackground(window, grown)) {
+        return false;
+    }
+    // The rows below the grid stay free across the whole width while the height shrinks by
+    // less than they take, and the row unit does not depend on the width.
+    while (window.height() > clientSize.height()) {
+        const int now = window.height();
+        const int step = std::max(clientSize.height(), now * 93 / 100);
+        if (!ResizeAndClickBackground(window, {window.width(), step}) &&
+            !ResizeAndClickBackground(window, {window.width(), now - 1})) {
+            return false;
+        }
+        if (window.height() == now) {
+            return false; // the platform keeps the window from that size
+        }
+    }
+    return ResizeAndClickBackground(window, clientSize) && window.size() == clientSize;
+}
+
+} // namespace tinctara::test
