@@ -15,6 +15,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <type_traits>
 
 namespace tinctara {
 namespace {
@@ -35,56 +36,47 @@ Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
 }
 
 void Form1::createControls() {
-    auto slider = [this](QSlider *&control, const char *name, void (Form1::*handler)()) {
-        control = new QSlider(Qt::Horizontal, this);
+    auto make = [this](auto *&control, const char *name) {
+        control = new std::remove_reference_t<decltype(*control)>(this);
         control->setObjectName(name);
-        // Report a drag only where it ends, as the handlers expect.
-        control->setTracking(false);
-        connect(control, &QSlider::valueChanged, this, handler);
+        return control;
     };
-    auto textBox = [this](QLineEdit *&control, const char *name) {
-        control = new QLineEdit(this);
-        control->setObjectName(name);
-    };
-    auto button = [this](QPushButton *&control, const char *name, void (Form1::*handler)()) {
-        control = new QPushButton(this);
-        control->setObjectName(name);
-        connect(control, &QPushButton::clicked, this, handler);
-    };
-    auto swatch = [this](ColourSwatch *&control, const char *name, void (Form1::*handler)()) {
-        control = new ColourSwatch(this);
-        control->setObjectName(name);
-        connect(control, &ColourSwatch::clicked, this, handler);
+    auto bound = [this, &make](auto *&control, const char *name, auto notification,
+                               void (Form1::*handler)()) {
+        connect(make(control, name), notification, this, handler);
     };
     // Created in this order, which is also the order in which the layout walks them.
-    slider(InRedSLD, "InRedSLD", &Form1::InRedSLD_Change);
-    slider(InGreenSLD, "InGreenSLD", &Form1::InGreenSLD_Change);
-    slider(InBlueSLD, "InBlueSLD", &Form1::InBlueSLD_Change);
-    textBox(InFFTXT, "InFFTXT");
-    button(BTN_FF, "BTN_FF", &Form1::BTN_FF_Click);
-    textBox(In1677TXT, "In1677TXT");
-    button(BTN_1677to255, "BTN_1677to255", &Form1::BTN_1677to255_Click);
-    textBox(InRedTXT, "InRedTXT");
-    textBox(InGreenTXT, "InGreenTXT");
-    textBox(InBlueTXT, "InBlueTXT");
-    button(BTN_255to1677, "BTN_255to1677", &Form1::BTN_255to1677_Click);
-    swatch(InCLRPIC, "InCLRPIC", &Form1::InCLRPIC_Click);
-    swatch(OutCLRPIC, "OutCLRPIC", &Form1::OutCLRPIC_Click);
-    textBox(OutRedTXT, "OutRedTXT");
-    textBox(OutGreenTXT, "OutGreenTXT");
-    textBox(OutBlueTXT, "OutBlueTXT");
-    textBox(Out1677TXT, "Out1677TXT");
-    textBox(OutFFTXT, "OutFFTXT");
-    button(DarkBTN, "DarkBTN", &Form1::DarkBTN_Click);
-    button(BrightBTN, "BrightBTN", &Form1::BrightBTN_Click);
-    slider(BrightSLD, "BrightSLD", &Form1::BrightSLD_Change);
-    BrightLogCHK = new QCheckBox(this);
-    BrightLogCHK->setObjectName("BrightLogCHK");
+    bound(InRedSLD, "InRedSLD", &QSlider::valueChanged, &Form1::InRedSLD_Change);
+    bound(InGreenSLD, "InGreenSLD", &QSlider::valueChanged, &Form1::InGreenSLD_Change);
+    bound(InBlueSLD, "InBlueSLD", &QSlider::valueChanged, &Form1::InBlueSLD_Change);
+    make(InFFTXT, "InFFTXT");
+    bound(BTN_FF, "BTN_FF", &QPushButton::clicked, &Form1::BTN_FF_Click);
+    make(In1677TXT, "In1677TXT");
+    bound(BTN_1677to255, "BTN_1677to255", &QPushButton::clicked, &Form1::BTN_1677to255_Click);
+    make(InRedTXT, "InRedTXT");
+    make(InGreenTXT, "InGreenTXT");
+    make(InBlueTXT, "InBlueTXT");
+    bound(BTN_255to1677, "BTN_255to1677", &QPushButton::clicked, &Form1::BTN_255to1677_Click);
+    bound(InCLRPIC, "InCLRPIC", &ColourSwatch::clicked, &Form1::InCLRPIC_Click);
+    bound(OutCLRPIC, "OutCLRPIC", &ColourSwatch::clicked, &Form1::OutCLRPIC_Click);
+    make(OutRedTXT, "OutRedTXT");
+    make(OutGreenTXT, "OutGreenTXT");
+    make(OutBlueTXT, "OutBlueTXT");
+    make(Out1677TXT, "Out1677TXT");
+    make(OutFFTXT, "OutFFTXT");
+    bound(DarkBTN, "DarkBTN", &QPushButton::clicked, &Form1::DarkBTN_Click);
+    bound(BrightBTN, "BrightBTN", &QPushButton::clicked, &Form1::BrightBTN_Click);
+    bound(BrightSLD, "BrightSLD", &QSlider::valueChanged, &Form1::BrightSLD_Change);
     // toggled comes after the new state, for the user and for the program alike.
-    connect(BrightLogCHK, &QCheckBox::toggled, this, &Form1::BrightLogCHK_Click);
-    textBox(CommentTXT, "CommentTXT");
-    button(WriteFileBTN, "WriteFileBTN", &Form1::WriteFileBTN_Click);
-    button(ExitBTN, "ExitBTN", &Form1::ExitBTN_Click);
+    bound(BrightLogCHK, "BrightLogCHK", &QCheckBox::toggled, &Form1::BrightLogCHK_Click);
+    make(CommentTXT, "CommentTXT");
+    bound(WriteFileBTN, "WriteFileBTN", &QPushButton::clicked, &Form1::WriteFileBTN_Click);
+    bound(ExitBTN, "ExitBTN", &QPushButton::clicked, &Form1::ExitBTN_Click);
+    for (QSlider *slider : findChildren<QSlider *>()) {
+        slider->setOrientation(Qt::Horizontal);
+        // Report a drag only where it ends, as the handlers expect.
+        slider->setTracking(false);
+    }
     for (QWidget *control : controls()) {
         control->setAccessibleName(AccessibleNameOf(control->objectName()));
     }
