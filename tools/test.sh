@@ -10,7 +10,11 @@ jobs=$(nproc)
 build_and_test() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@"
+    # A unity build parses Qt's and GoogleTest's headers once per batch rather than once per file,
+    # which halves the build on two cores; the everyday build keeps one file per unit, so a
+    # missing include still shows there.
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
+        -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 "$@"
     cmake --build "$dir" -j"$jobs"
     ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
