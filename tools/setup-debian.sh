@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev libgl-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     locales fonts-ipafont-gothic
-    xvfb xauth openbox x11-apps imagemagick xdotool
+    xvfb xauth openbox x11-utils imagemagick xdotool
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file
 )
