@@ -2,6 +2,7 @@
 
 #include "samplelog/AppendInOneWrite.h"
 #include "samplelog/CodePage.h"
+#include "samplelog/DateTimeForms.h"
 
 #include <utility>
 
@@ -14,6 +15,10 @@ SampleLogWriter::SampleLogWriter(LocalClock clock, const std::string &timeLocale
                                  std::string codePageName)
     : clock_(std::move(clock)), timeLocaleName_(timeLocaleName),
       codePageName_(std::move(codePageName)) {}
+
+SampleLogWriter::SampleLogWriter(SampleLogWriter &&) noexcept = default;
+SampleLogWriter &SampleLogWriter::operator=(SampleLogWriter &&) noexcept = default;
+SampleLogWriter::~SampleLogWriter() = default;
 
 std::string SampleLogWriter::AppendFile(const ColorState &state, std::string_view comment,
                                         const std::string &SampleLogFilename) const {

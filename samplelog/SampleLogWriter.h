@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/ColorState.h"
-#include "samplelog/DateTimeForms.h"
 #include "samplelog/LocalClock.h"
 #include "samplelog/SampleLogRecord.h"
 
@@ -11,6 +10,9 @@
 
 namespace tinctara {
 
+// Its ICU headers stay out of everything that includes this one.
+class DateTimeForms;
+
 // Appends the record of both colours, a comment and the date and time to a sample log.
 class SampleLogWriter {
 public:
@@ -19,6 +21,9 @@ public:
     // timeLocaleName is a POSIX locale name such as "ja_JP.UTF-8"; codePageName a character set
     // name such as "UTF-8" or "ISO-8859-1".
     SampleLogWriter(LocalClock clock, const std::string &timeLocaleName, std::string codePageName);
+    SampleLogWriter(SampleLogWriter &&) noexcept;
+    SampleLogWriter &operator=(SampleLogWriter &&) noexcept;
+    ~SampleLogWriter();
 
     // Appends one record, composed now, to SampleLogFilename; comment is UTF-8 as typed.
     // Returns the empty string on success, otherwise the one-line message to show the user.

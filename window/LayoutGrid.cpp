@@ -109,14 +109,14 @@ std::map<std::string, ControlPlacement> PlaceControls(const std::vector<std::str
         placed[name] = GenericPlacement(name, units);
     }
     auto resolve = [&](const Coordinate &c, int32_t unit, int32_t ControlPlacement::*field,
-                       int32_t &target) {
+                       ControlPlacement &target) {
         if (c.sameAs != nullptr) {
             const auto other = placed.find(c.sameAs);
             if (other != placed.end()) {
-                target = other->second.*field;
+                target.*field = other->second.*field;
             }
         } else if (c.units >= 0) {
-            target = c.units * unit;
+            target.*field = c.units * unit;
         }
     };
     for (const SpecificPlacement &s : SpecificPlacements) {
@@ -125,8 +125,8 @@ std::map<std::string, ControlPlacement> PlaceControls(const std::vector<std::str
             continue;
         }
         ControlPlacement &p = it->second;
-        resolve(s.top, units.UnitHeight, &ControlPlacement::top, p.top);
-        resolve(s.left, units.UnitWidth, &ControlPlacement::left, p.left);
+        resolve(s.top, units.UnitHeight, &ControlPlacement::top, p);
+        resolve(s.left, units.UnitWidth, &ControlPlacement::left, p);
         if (s.widthColumns >= 0) {
             p.width = s.widthColumns * units.UnitWidth;
         }
