@@ -5,24 +5,19 @@
 #include "model/ColorState.h"
 #include "model/HexText.h"
 #include "model/NumberText.h"
+#include "tests/model/TestSupport.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 using tinctara::ColorState;
 using tinctara::HexRefusal;
 using tinctara::fuzz::Require;
+using tinctara::test::AllFields;
 
 namespace {
-
-auto Fields(const ColorState &s) {
-    return std::tie(s.InRed, s.InGreen, s.InBlue, s.In1677, s.InFFstr, s.OutRed, s.OutGreen,
-                    s.OutBlue, s.Out1677, s.OutFFstr, s.ActiveRGBSLD, s.SLDLock, s.BrightMode,
-                    s.CHKLock, s.UnitWidth, s.UnitHeight, s.LastFormHeight);
-}
 
 char32_t UpperCase(char32_t c) {
     return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
@@ -41,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (refusal != HexRefusal::None) {
         Require(refusal == HexRefusal::Length || refusal == HexRefusal::Character);
         Require(!tinctara::RefusalMessage(refusal).empty());
-        Require(Fields(state) == Fields(before));
+        Require(AllFields(state) == AllFields(before));
         return 0;
     }
 

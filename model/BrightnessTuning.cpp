@@ -37,8 +37,7 @@ void BrightCalcAndTransRate(ColorState &state, const BrightReading &reading) {
     state.OutGreen = static_cast<int16_t>(BrightorDark(state, state.InGreen, reading));
     state.OutRed = static_cast<int16_t>(BrightorDark(state, state.InRed, reading));
     state.Out1677 = Compose1677(state.OutRed, state.OutGreen, state.OutBlue);
-    state.OutFFstr =
-        Func255toFF(state.OutRed) + Func255toFF(state.OutGreen) + Func255toFF(state.OutBlue);
+    state.OutFFstr = ComponentsToFF(state.OutRed, state.OutGreen, state.OutBlue);
 }
 
 } // namespace tinctara

@@ -2,25 +2,10 @@
 
 #include "NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tinctara {
-namespace {
-
-constexpr std::u32string_view UpperDigits = U"0123456789ABCDEF";
-constexpr std::u32string_view LowerDigits = U"0123456789abcdef";
-// "0" stands twice; only membership matters.
-constexpr std::u32string_view AcceptedCharacters = U"01234567890ABCDEFabcdef";
-
-// A character outside both tables counts as 0; only checked text reaches here.
-int DigitValue(char32_t c) {
-    const std::u32string_view table =
-        UpperDigits.find(c) != std::u32string_view::npos ? UpperDigits : LowerDigits;
-    const size_t position = table.find(c);
-    return position == std::u32string_view::npos ? 0 : static_cast<int>(position);
-}
-
-} // namespace
 
 std::string FuncNumToSingleFstr(int16_t IntNum) {
     if (IntNum < 0 || IntNum > 15) {
@@ -38,7 +23,8 @@ std::string Func255toFF(int16_t Int255) {
 int16_t FuncFFto255(std::u32string_view FFstr) {
     int result = 0;
     for (char32_t c : FFstr.substr(0, 2)) {
-        result = result * 16 + DigitValue(c);
+        // Only checked text reaches here; any other character would count as 0.
+        result = result * 16 + std::max(0, HexDigitValue(c));
     }
     return static_cast<int16_t>(result);
 }
@@ -57,7 +43,7 @@ HexRefusal ActFFto255(ColorState &state, std::u32string_view inFFText) {
         return HexRefusal::Length;
     }
     for (char32_t c : text) {
-        if (AcceptedCharacters.find(c) == std::u32string_view::npos) {
+        if (HexDigitValue(c) < 0) {
             return HexRefusal::Character;
         }
     }

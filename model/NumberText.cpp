@@ -17,25 +17,12 @@ bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
-// Digit value in the given base, or -1.
-int DigitValue(char32_t c, int base) {
-    int d = -1;
-    if (IsDigit(c)) {
-        d = static_cast<int>(c - U'0');
-    } else if (c >= U'A' && c <= U'F') {
-        d = static_cast<int>(c - U'A') + 10;
-    } else if (c >= U'a' && c <= U'f') {
-        d = static_cast<int>(c - U'a') + 10;
-    }
-    return d < base ? d : -1;
-}
-
 // "&H"/"&O" numbers: unsigned, as many digits as follow; too many overflow to infinity.
 double ReadRadixNumber(const std::u32string &text, size_t from, int base) {
     double value = 0;
     for (size_t i = from; i < text.size(); ++i) {
-        const int d = DigitValue(text[i], base);
-        if (d < 0) {
+        const int d = HexDigitValue(text[i]);
+        if (d < 0 || d >= base) {
             break;
         }
         value = value * base + d;
@@ -97,15 +84,33 @@ double ReadDecimalPrefix(const std::u32string &text) {
         }
     }
     double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
+    if (std::from_chars(ascii.data(), ascii.data() + ascii.size(), value).ec ==
+        std::errc::result_out_of_range) {
         value = (significant && magnitude > 0) ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;
 }
 
+std::string WholeNumberText(long long value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 } // namespace
+
+int HexDigitValue(char32_t c) {
+    if (IsDigit(c)) {
+        return static_cast<int>(c - U'0');
+    }
+    if (c >= U'A' && c <= U'F') {
+        return static_cast<int>(c - U'A') + 10;
+    }
+    if (c >= U'a' && c <= U'f') {
+        return static_cast<int>(c - U'a') + 10;
+    }
+    return -1;
+}
 
 std::u32string_view TrimSpaces(std::u32string_view text) {
     const size_t first = text.find_first_not_of(U' ');
@@ -133,16 +138,6 @@ double TextToNumber(std::u32string_view text) {
     }
     return ReadDecimalPrefix(kept);
 }
-
-namespace {
-
-std::string WholeNumberText(long long value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-} // namespace
 
 std::string ComponentText(int16_t component) {
     return WholeNumberText(component);

@@ -3,6 +3,7 @@
 #include "samplelog/AppendInOneWrite.h"
 #include "samplelog/CodePage.h"
 #include "samplelog/DateTimeForms.h"
+#include "samplelog/SampleLogRecord.h"
 
 #include <utility>
 

@@ -2,7 +2,6 @@
 
 #include "model/ColorState.h"
 #include "samplelog/LocalClock.h"
-#include "samplelog/SampleLogRecord.h"
 
 #include <memory>
 #include <string>

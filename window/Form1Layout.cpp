@@ -171,8 +171,9 @@ void Form1::subComponentNewMapping() {
             SetAlignment(textBox, p.alignment);
         }
         if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-            if (!p.caption.empty() && button->text() != QString::fromStdString(p.caption)) {
-                button->setText(QString::fromStdString(p.caption));
+            const QString caption = QString::fromStdString(p.caption);
+            if (!caption.isEmpty() && button->text() != caption) {
+                button->setText(caption);
             }
             FitCaptionToWidth(button);
         }

@@ -172,9 +172,7 @@ TEST(BrightCalcAndTransRate, FillsTheWholeOutputSideAndNothingElse) {
     for (const auto &c : cases) {
         ColorState s = test::MarkedState();
         s.BrightMode = c.mode != Mode::Black;
-        s.InRed = c.inRed;
-        s.InGreen = c.inGreen;
-        s.InBlue = c.inBlue;
+        test::SetInputComponents(s, c.inRed, c.inGreen, c.inBlue);
         ColorState expected = s;
         expected.OutRed = c.outRed;
         expected.OutGreen = c.outGreen;

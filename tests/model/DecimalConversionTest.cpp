@@ -53,9 +53,7 @@ TEST(ActUnder255to1677, ComposesWithRedInTheLowByte) {
     };
     for (const auto &c : cases) {
         ColorState s = test::MarkedState();
-        s.InRed = c.red;
-        s.InGreen = c.green;
-        s.InBlue = c.blue;
+        test::SetInputComponents(s, c.red, c.green, c.blue);
         ColorState expected = s;
         expected.In1677 = c.value;
         ActUnder255to1677(s);
@@ -96,9 +94,7 @@ TEST(Act1677to255, RoundsClampsAndSplits) {
         ColorState s = test::MarkedState();
         ColorState expected = s;
         expected.In1677 = c.value;
-        expected.InRed = c.red;
-        expected.InGreen = c.green;
-        expected.InBlue = c.blue;
+        test::SetInputComponents(expected, c.red, c.green, c.blue);
         Act1677to255(s, c.text);
         // Nothing but the four input fields changes.
         EXPECT_EQ(test::AllFields(s), test::AllFields(expected)) << testing::PrintToString(c.text);

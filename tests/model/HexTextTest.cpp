@@ -69,9 +69,7 @@ TEST(ActUnder255toFF, WritesRedFirstInUpperCase) {
                                 {10, 11, 12, "0A0B0C"}, {255, 128, 0, "FF8000"}};
     for (const auto &c : cases) {
         ColorState s = test::MarkedState();
-        s.InRed = c.red;
-        s.InGreen = c.green;
-        s.InBlue = c.blue;
+        test::SetInputComponents(s, c.red, c.green, c.blue);
         ColorState expected = s;
         expected.InFFstr = c.text;
         ActUnder255toFF(s);
@@ -94,9 +92,7 @@ TEST(ActFFto255, AcceptsSixDigitsOfEitherCaseAndSetsTheComponentsOnly) {
     for (const auto &c : cases) {
         ColorState s = test::MarkedState();
         ColorState expected = s;
-        expected.InRed = c.red;
-        expected.InGreen = c.green;
-        expected.InBlue = c.blue;
+        test::SetInputComponents(expected, c.red, c.green, c.blue);
         EXPECT_EQ(ActFFto255(s, c.text), HexRefusal::None) << testing::PrintToString(c.text);
         // Neither InFFstr nor In1677 nor the output side is written here.
         EXPECT_EQ(test::AllFields(s), test::AllFields(expected)) << testing::PrintToString(c.text);

@@ -38,6 +38,12 @@ inline ColorState MarkedState() {
     return s;
 }
 
+inline void SetInputComponents(ColorState &s, int16_t red, int16_t green, int16_t blue) {
+    s.InRed = red;
+    s.InGreen = green;
+    s.InBlue = blue;
+}
+
 // UTF-8 bytes of a u8 literal as a plain string, independent of the execution character set.
 inline std::string Utf8(std::u8string_view text) {
     return std::string(text.begin(), text.end());

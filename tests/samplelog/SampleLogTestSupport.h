@@ -27,10 +27,7 @@ inline LocalClock FixedClock(std::chrono::local_seconds instant) {
 // Both colours white, as after start-up.
 inline ColorState WhiteState() {
     ColorState state;
-    state.InRed = state.InGreen = state.InBlue = 255;
-    state.OutRed = state.OutGreen = state.OutBlue = 255;
-    state.In1677 = state.Out1677 = 16777215;
-    state.InFFstr = state.OutFFstr = "FFFFFF";
+    SetStartupColours(state);
     return state;
 }
 

@@ -89,6 +89,10 @@ QWidget *WindowTest::control(const char *name) const {
 
 namespace {
 
+int TwipsToPixels(double twips, int dpi) {
+    return static_cast<int>(std::lround(twips * dpi / 1440));
+}
+
 template <typename T> T *As(QWidget *widget, const char *name) {
     auto *typed = qobject_cast<T *>(widget);
     if (typed == nullptr) {
@@ -177,22 +181,18 @@ void WindowTest::pressAccessKey(Qt::Key key, const char *buttonName) {
 }
 
 void WindowTest::setOuterSizeTwips(QSizeF twips) {
-    const QSize outer(
-        static_cast<int>(std::lround(twips.width() * window_->logicalDpiX() / 1440)),
-        static_cast<int>(std::lround(twips.height() * window_->logicalDpiY() / 1440)));
+    const QSize outer(TwipsToPixels(twips.width(), window_->logicalDpiX()),
+                      TwipsToPixels(twips.height(), window_->logicalDpiY()));
     const QSize frame = window_->frameGeometry().size() - window_->size();
     window_->resize(outer - frame);
     ASSERT_EQ(window_->frameGeometry().size(), outer);
 }
 
 QRect WindowTest::pixelRect(int left, int top, int width, int height) const {
-    auto x = [this](int twips) {
-        return static_cast<int>(std::lround(twips * window_->logicalDpiX() / 1440.0));
-    };
-    auto y = [this](int twips) {
-        return static_cast<int>(std::lround(twips * window_->logicalDpiY() / 1440.0));
-    };
-    return QRect(x(left), y(top), x(width), y(height));
+    const int dpiX = window_->logicalDpiX();
+    const int dpiY = window_->logicalDpiY();
+    return QRect(TwipsToPixels(left, dpiX), TwipsToPixels(top, dpiY), TwipsToPixels(width, dpiX),
+                 TwipsToPixels(height, dpiY));
 }
 
 } // namespace tinctara::test
