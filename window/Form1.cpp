@@ -164,6 +164,11 @@ void Form1::BTN_FF_Click() {
     refreshInputSide();
 }
 
+void Form1::EnterHexColour(const QString &hexText) {
+    InFFTXT->setText(hexText);
+    BTN_FF_Click();
+}
+
 void Form1::refreshInputSide() {
     ActUnder255to1677(state_);
     ActUnder255toFF(state_);

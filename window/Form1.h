@@ -35,6 +35,10 @@ public:
     // The window's outer size (frame and title bar included) in twips.
     QSizeF outerSizeTwips() const;
 
+    // A colour from outside the window (picked, pasted, dropped, given on the command line)
+    // takes the path of typed hex text: InFFTXT gets the text and BTN_FF_Click runs.
+    void EnterHexColour(const QString &hexText);
+
 protected:
     bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
