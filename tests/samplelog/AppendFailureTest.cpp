@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -41,25 +43,59 @@ struct FailureCase {
     std::string reason;
 };
 
+// Permission bits do not stop root, and CI runs as root: each case appends in a child that has
+// become the unprivileged user 65534 first, so that a read-only file stops the writer for everyone.
+std::string AppendAsUnprivilegedUser(const SampleLogWriter &writer, const fs::path &log) {
+    int channel[2];
+    if (pipe(channel) != 0) {
+        ADD_FAILURE() << "no pipe to the child";
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        constexpr uid_t Nobody = 65534;
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)) {
+            _exit(2);
+        }
+        const std::string message = writer.AppendFile(WhiteState(), "Comment to Log-Write", log);
+        const bool sent = write(channel[1], message.data(), message.size()) ==
+                          static_cast<ssize_t>(message.size());
+        _exit(sent ? 0 : 3);
+    }
+    close(channel[1]);
+    std::string message;
+    char buffer[512];
+    ssize_t got;
+    while ((got = read(channel[0], buffer, sizeof buffer)) > 0) {
+        message.append(buffer, static_cast<size_t>(got));
+    }
+    close(channel[0]);
+    int status = 0;
+    EXPECT_TRUE(pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+                WEXITSTATUS(status) == 0)
+        << "the child could not append as user 65534 and report";
+    return message;
+}
+
 class AppendFailure : public TempDirectoryTest, public ::testing::WithParamInterface<FailureCase> {
 protected:
+    void SetUp() override {
+        TempDirectoryTest::SetUp();
+        // The child's user must reach the fixture, or every case would fail on the directory.
+        fs::permissions(Path(""), fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add);
+    }
+
     const SampleLogWriter writer_{FixedClock(WorkedExampleInstant()), "ja_JP.UTF-8", "UTF-8"};
 };
-
-// Permission bits do not stop root, for whom the read-only fixture would be written.
-bool PermissionBitsStopWrites(const fs::path &readOnlyFile) {
-    return access(readOnlyFile.c_str(), W_OK) != 0;
-}
 
 TEST_P(AppendFailure, NamesTheFileAndChangesNothing) {
     const fs::path log = Path(GetParam().filename);
     GetParam().prepare(log);
-    if (fs::is_regular_file(log) && !PermissionBitsStopWrites(log)) {
-        GTEST_SKIP() << "running as a user whom permission bits do not stop (root?): a read-only "
-                        "file is writable here";
-    }
     const std::string before = Snapshot(log);
-    EXPECT_EQ(writer_.AppendFile(WhiteState(), "Comment to Log-Write", log),
+    EXPECT_EQ(AppendAsUnprivilegedUser(writer_, log),
               "サンプルログに書き込めません cannot write sample log: " + log.string() + ": " +
                   GetParam().reason);
     EXPECT_EQ(Snapshot(log), before);
