@@ -131,8 +131,8 @@ TEST(AppendFailureMessage, IsOneLineJapaneseFirstNamingTheFile) {
 
 class ShortWrite : public TempDirectoryTest {};
 
-// A file size limit cuts a write short for real: the bytes that went in stay and are reported.
-TEST_F(ShortWrite, IsReportedWithWhatWentIn) {
+// A file size limit cuts a write short for real: the file keeps only whole records.
+TEST_F(ShortWrite, IsReportedAndCutBackToWhereTheRecordBegan) {
     const fs::path log = Path("ColorSMP.TXT");
     WriteBytes(log, "kept");
     rlimit saved{};
@@ -143,7 +143,20 @@ TEST_F(ShortWrite, IsReportedWithWhatWentIn) {
     const std::string reason = AppendInOneWrite(log, std::string(127, 'r'));
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
     EXPECT_EQ(reason, "only 50 of 127 bytes written");
-    EXPECT_EQ(FileBytes(log), "kept" + std::string(50, 'r'));
+    EXPECT_EQ(FileBytes(log), "kept");
+}
+
+// Another process appending between the short write and the cut: its bytes must stay.
+TEST_F(ShortWrite, LeavesWhatAnotherProcessAppendedSince) {
+    const fs::path log = Path("ColorSMP.TXT");
+    WriteBytes(log, "kept");
+    const WriteCall halfThenAnother = [&log](int fd, const void *bytes, size_t count) {
+        const ssize_t written = write(fd, bytes, count / 2);
+        std::ofstream(log, std::ios::binary | std::ios::app) << "other";
+        return written;
+    };
+    EXPECT_EQ(AppendInOneWrite(log, "rrrrrrrrrr", halfThenAnother), "only 5 of 10 bytes written");
+    EXPECT_EQ(FileBytes(log), "keptrrrrrother");
 }
 
 } // namespace
