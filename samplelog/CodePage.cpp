@@ -1,6 +1,7 @@
 #include "samplelog/CodePage.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
 #include <unicode/unistr.h>
 
 #include <langinfo.h>
@@ -15,6 +16,30 @@ namespace {
 struct ConverterCloser {
     void operator()(UConverter *converter) const { ucnv_close(converter); }
 };
+
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+// Null for a code page ICU does not know.
+Converter OpenConverter(const std::string &codePageName) {
+    UErrorCode status = U_ZERO_ERROR;
+    Converter converter(ucnv_open(codePageName.c_str(), &status));
+    return U_FAILURE(status) ? nullptr : std::move(converter);
+}
+
+// The text in the converter's code page; status fails where the converter's callback stops.
+std::string Encode(UConverter *converter, std::string_view utf8, UErrorCode &status) {
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
+    status = U_ZERO_ERROR;
+    const int32_t length =
+        ucnv_fromUChars(converter, nullptr, 0, text.getBuffer(), text.length(), &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) {
+        return {};
+    }
+    std::string bytes(static_cast<size_t>(length), '\0');
+    status = U_ZERO_ERROR;
+    ucnv_fromUChars(converter, bytes.data(), length, text.getBuffer(), text.length(), &status);
+    return bytes;
+}
 
 } // namespace
 
@@ -34,25 +59,27 @@ std::string LocaleCodePageName() {
 }
 
 std::string EncodeToCodePage(std::string_view utf8, const std::string &codePageName) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UConverter, ConverterCloser> converter(
-        ucnv_open(codePageName.c_str(), &status));
-    if (U_FAILURE(status)) {
+    const Converter converter = OpenConverter(codePageName);
+    if (converter == nullptr) {
         // Writing the comment in UTF-8 beats failing the write or dropping it.
         return std::string(utf8);
     }
     // Without this the substitute would be the code page's own, often the control code SUB.
+    UErrorCode status = U_ZERO_ERROR;
     ucnv_setSubstString(converter.get(), u"?", 1, &status);
+    return Encode(converter.get(), utf8, status);
+}
 
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
-    status = U_ZERO_ERROR;
-    const int32_t length =
-        ucnv_fromUChars(converter.get(), nullptr, 0, text.getBuffer(), text.length(), &status);
-    std::string bytes(static_cast<size_t>(length), '\0');
-    status = U_ZERO_ERROR;
-    ucnv_fromUChars(converter.get(), bytes.data(), length, text.getBuffer(), text.length(),
-                    &status);
-    return bytes;
+bool CodePageHolds(std::string_view utf8, const std::string &codePageName) {
+    const Converter converter = OpenConverter(codePageName);
+    if (converter == nullptr) {
+        return true; // EncodeToCodePage leaves such text in UTF-8, whole
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                          &status);
+    Encode(converter.get(), utf8, status);
+    return U_SUCCESS(status);
 }
 
 } // namespace tinctara

@@ -18,4 +18,7 @@ std::string LocaleCodePageName();
 // page cannot hold becomes "?". A code page ICU does not know leaves the text in UTF-8.
 std::string EncodeToCodePage(std::string_view utf8, const std::string &codePageName);
 
+// Whether EncodeToCodePage writes the text with nothing turned into "?".
+bool CodePageHolds(std::string_view utf8, const std::string &codePageName);
+
 } // namespace tinctara

@@ -3,8 +3,9 @@
 #include <unicode/timezone.h>
 #include <unicode/ures.h>
 
+#include <locale.h>
+
 #include <cstdlib>
-#include <stdexcept>
 
 namespace tinctara {
 
@@ -12,10 +13,9 @@ namespace {
 
 // The formats run in UTC on wall-clock seconds, so no time zone is applied twice.
 std::unique_ptr<icu::DateFormat> InUtc(icu::DateFormat *format) {
-    if (format == nullptr) {
-        throw std::runtime_error("ICU has no date and time formats");
+    if (format != nullptr) {
+        format->setTimeZone(*icu::TimeZone::getGMT());
     }
-    format->setTimeZone(*icu::TimeZone::getGMT());
     return std::unique_ptr<icu::DateFormat>(format);
 }
 
@@ -23,6 +23,11 @@ std::string FormatWallClock(const icu::DateFormat &format, std::chrono::local_se
     const UDate millis = static_cast<UDate>(when.time_since_epoch().count()) * 1000.0;
     icu::UnicodeString text;
     format.format(millis, text);
+    for (int32_t i = 0; i < text.length(); ++i) {
+        if (text[i] == u'\u00A0' || text[i] == u'\u202F') {
+            text.setCharAt(i, u' ');
+        }
+    }
     std::string utf8;
     text.toUTF8String(utf8);
     return utf8;
@@ -59,11 +64,32 @@ icu::Locale IcuLocaleFor(const std::string &posixLocaleName) {
     return icu::Locale(name.c_str());
 }
 
-DateTimeForms::DateTimeForms(const std::string &posixLocaleName) {
-    const icu::Locale locale = IcuLocaleFor(posixLocaleName);
-    shortDate_ = InUtc(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
-    longTime_ = InUtc(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale));
+icu::Locale InstalledTimeLocale(const std::string &posixLocaleName) {
+    const locale_t time = newlocale(LC_TIME_MASK, posixLocaleName.c_str(), nullptr);
+    if (time == nullptr) {
+        return icu::Locale::getRoot();
+    }
+    freelocale(time);
+    return IcuLocaleFor(posixLocaleName);
 }
+
+std::unique_ptr<DateTimeForms> DateTimeForms::Make(const icu::Locale &locale,
+                                                   const IcuDateFormatMaker &makeFormat) {
+    using Style = icu::DateFormat::EStyle;
+    std::unique_ptr<icu::DateFormat> shortDate =
+        InUtc(makeFormat(Style::kShort, Style::kNone, locale));
+    std::unique_ptr<icu::DateFormat> longTime =
+        InUtc(makeFormat(Style::kNone, Style::kMedium, locale));
+    if (shortDate == nullptr || longTime == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<DateTimeForms>(
+        new DateTimeForms(std::move(shortDate), std::move(longTime)));
+}
+
+DateTimeForms::DateTimeForms(std::unique_ptr<icu::DateFormat> shortDate,
+                             std::unique_ptr<icu::DateFormat> longTime)
+    : shortDate_(std::move(shortDate)), longTime_(std::move(longTime)) {}
 
 std::string DateTimeForms::ShortDate(std::chrono::local_seconds when) const {
     return FormatWallClock(*shortDate_, when);

@@ -9,13 +9,26 @@
 
 namespace tinctara {
 
+namespace {
+
+std::unique_ptr<DateTimeForms> InstalledLocaleForms(const std::string &posixLocaleName) {
+    return DateTimeForms::Make(InstalledTimeLocale(posixLocaleName));
+}
+
+} // namespace
+
 SampleLogWriter::SampleLogWriter()
     : SampleLogWriter(SystemLocalNow, UserTimeLocaleName(), LocaleCodePageName()) {}
 
 SampleLogWriter::SampleLogWriter(LocalClock clock, const std::string &timeLocaleName,
                                  std::string codePageName)
+    : SampleLogWriter(std::move(clock), timeLocaleName, std::move(codePageName),
+                      InstalledLocaleForms) {}
+
+SampleLogWriter::SampleLogWriter(LocalClock clock, const std::string &timeLocaleName,
+                                 std::string codePageName, DateTimeFormsMaker makeForms)
     : clock_(std::move(clock)), timeLocaleName_(timeLocaleName),
-      codePageName_(std::move(codePageName)) {}
+      codePageName_(std::move(codePageName)), makeForms_(std::move(makeForms)) {}
 
 SampleLogWriter::SampleLogWriter(SampleLogWriter &&) noexcept = default;
 SampleLogWriter &SampleLogWriter::operator=(SampleLogWriter &&) noexcept = default;
@@ -23,16 +36,41 @@ SampleLogWriter::~SampleLogWriter() = default;
 
 std::string SampleLogWriter::AppendFile(const ColorState &state, std::string_view comment,
                                         const std::string &SampleLogFilename) const {
-    if (forms_ == nullptr) {
-        forms_ = std::make_unique<DateTimeForms>(timeLocaleName_);
+    const std::string reason = AppendRecord(state, comment, SampleLogFilename);
+    return reason.empty() ? reason : AppendFailureMessage(SampleLogFilename, reason);
+}
+
+std::string SampleLogWriter::AppendRecord(const ColorState &state, std::string_view comment,
+                                          const std::string &SampleLogFilename) const {
+    static constexpr std::string_view NoForms = "ICU has no date and time formats";
+    const DateTimeForms *forms = Forms(forms_, timeLocaleName_);
+    if (forms == nullptr) {
+        return std::string(NoForms);
     }
     // One reading of the clock gives date and time of the same instant, also across midnight.
     const std::chrono::local_seconds now = clock_();
-    const std::string record =
-        ComposeRecord(state, comment, forms_->ShortDate(now), forms_->LongTime(now));
-    const std::string reason =
-        AppendInOneWrite(SampleLogFilename, EncodeToCodePage(record, codePageName_));
-    return reason.empty() ? reason : AppendFailureMessage(SampleLogFilename, reason);
+    std::string date = forms->ShortDate(now);
+    std::string time = forms->LongTime(now);
+    // A date or time of "?" tells nobody anything; root's year-month-day and 24-hour time fit
+    // every code page. Both change together, so that the two read in one convention.
+    if (!CodePageHolds(date + time, codePageName_)) {
+        const DateTimeForms *root = Forms(rootForms_, "C");
+        if (root == nullptr) {
+            return std::string(NoForms);
+        }
+        date = root->ShortDate(now);
+        time = root->LongTime(now);
+    }
+    const std::string record = ComposeRecord(state, comment, date, time);
+    return AppendInOneWrite(SampleLogFilename, EncodeToCodePage(record, codePageName_));
+}
+
+const DateTimeForms *SampleLogWriter::Forms(std::unique_ptr<DateTimeForms> &made,
+                                            const std::string &posixLocaleName) const {
+    if (made == nullptr) {
+        made = makeForms_(posixLocaleName);
+    }
+    return made.get();
 }
 
 } // namespace tinctara

@@ -1,6 +1,7 @@
 #include "SampleLogTestSupport.h"
 
 #include "samplelog/AppendInOneWrite.h"
+#include "samplelog/DateTimeForms.h"
 #include "samplelog/SampleLogWriter.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,43 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"MissingFolder", "no-such-folder/ColorSMP.TXT",
                                   [](const fs::path &) {}, "No such file or directory"}),
     [](const auto &info) { return info.param.name; });
+
+struct IcuFailureCase {
+    const char *name;
+    std::string failingLocaleName; // the POSIX name whose forms ICU cannot make; "" for all
+    std::string codePageName;
+};
+
+class IcuFailure : public TempDirectoryTest,
+                   public ::testing::WithParamInterface<IcuFailureCase> {};
+
+// Korean holds its time in Hangul, which Latin-1 cannot: that record needs root's forms.
+TEST_P(IcuFailure, GivesTheMessageNamingTheFileAndWritesNothing) {
+    const std::string failing = GetParam().failingLocaleName;
+    const SampleLogWriter writer(
+        FixedClock(WorkedExampleInstant()), "ko_KR.UTF-8", GetParam().codePageName,
+        [failing](const std::string &posixLocaleName) {
+            const bool fails = failing.empty() || failing == posixLocaleName;
+            return DateTimeForms::Make(
+                IcuLocaleFor(posixLocaleName),
+                [fails](auto dateStyle, auto timeStyle, const icu::Locale &locale) {
+                    return fails ? nullptr
+                                 : icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle,
+                                                                           locale);
+                });
+        });
+    const fs::path log = Path("ColorSMP.TXT");
+    EXPECT_EQ(writer.AppendFile(WhiteState(), "Comment to Log-Write", log),
+              "サンプルログに書き込めません cannot write sample log: " + log.string() +
+                  ": ICU has no date and time formats");
+    EXPECT_EQ(Snapshot(log), "nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, IcuFailure,
+                         ::testing::Values(IcuFailureCase{"ForTheTimeLocale", "", "UTF-8"},
+                                           IcuFailureCase{"ForTheRootFormsInstead", "C",
+                                                          "ISO-8859-1"}),
+                         [](const auto &info) { return info.param.name; });
 
 TEST(AppendFailureMessage, IsOneLineJapaneseFirstNamingTheFile) {
     EXPECT_EQ(AppendFailureMessage("ColorSMP.TXT", "Permission denied"),

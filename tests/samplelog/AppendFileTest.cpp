@@ -1,6 +1,7 @@
 #include "SampleLogTestSupport.h"
 
 #include "samplelog/CodePage.h"
+#include "samplelog/DateTimeForms.h"
 #include "samplelog/SampleLogWriter.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,63 @@ TEST_F(AppendFileTest, ReadsTheClockAnewForEachRecord) {
     const std::string bytes = FileBytes(log);
     EXPECT_NE(bytes.find("\r\na,2024/03/05,14:07:09\r\n"), std::string::npos) << bytes;
     EXPECT_NE(bytes.find("\r\nb,2024/03/05,14:07:10\r\n"), std::string::npos) << bytes;
+}
+
+struct DateAndTimeCase {
+    const char *name;
+    std::string timeLocaleName;
+    std::string codePageName;
+    std::string dateAndTime; // as the comment line has them
+};
+
+class DateAndTime : public TempDirectoryTest,
+                    public ::testing::WithParamInterface<DateAndTimeCase> {};
+
+TEST_P(DateAndTime, AreTheLocaleFormsTheCodePageHoldsWithNoQuestionMark) {
+    const SampleLogWriter writer(FixedClock(WorkedExampleInstant()), GetParam().timeLocaleName,
+                                 GetParam().codePageName);
+    const auto log = Path("ColorSMP.TXT");
+    ASSERT_EQ(writer.AppendFile(WhiteState(), "c", log), "");
+    EXPECT_EQ(FileBytes(log), "\r\nc," + GetParam().dateAndTime +
+                                  "\r\nInClr,255,255,255,16777215,DecHexFFFFFF"
+                                  "\r\nOutClr,255,255,255,16777215,DecHexFFFFFF\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, DateAndTime,
+    ::testing::Values(
+        // CLDR puts a narrow no-break space before the day period, which no reader expects.
+        DateAndTimeCase{"AmericanTimeUnderLatin1HasAPlainSpace", "en_US.UTF-8", "ISO-8859-1",
+                        "3/5/24,2:07:09 PM"},
+        DateAndTimeCase{"AmericanTimeUnderAsciiHasAPlainSpace", "en_US.UTF-8", "ANSI_X3.4-1968",
+                        "3/5/24,2:07:09 PM"},
+        DateAndTimeCase{"AmericanTimeInUtf8HasAPlainSpace", "en_US.UTF-8", "UTF-8",
+                        "3/5/24,2:07:09 PM"},
+        // No system has Arabic for Japan, while ICU has Arabic forms for it, in Arabic digits.
+        DateAndTimeCase{"LocaleNotInstalledTakesRootForms", "ar_JP.UTF-8", "ANSI_X3.4-1968",
+                        "2024-03-05,14:07:09"},
+        DateAndTimeCase{"LocaleNotInstalledTakesRootFormsAlsoInUtf8", "ar_JP.UTF-8", "UTF-8",
+                        "2024-03-05,14:07:09"},
+        DateAndTimeCase{"PosixLocaleTakesRootForms", "C", "ANSI_X3.4-1968", "2024-03-05,14:07:09"}),
+    [](const auto &info) { return info.param.name; });
+
+// ICU's forms whether the system has the locale or not: Korean, which is not installed here.
+std::unique_ptr<DateTimeForms> IcuForms(const std::string &posixLocaleName) {
+    return DateTimeForms::Make(IcuLocaleFor(posixLocaleName));
+}
+
+TEST_F(AppendFileTest, TakesRootFormsForBothWhereTheCodePageCannotHoldTheLocales) {
+    const auto log = Path("ColorSMP.TXT");
+    const SampleLogWriter latin1(FixedClock(WorkedExampleInstant()), "ko_KR.UTF-8", "ISO-8859-1",
+                                 IcuForms);
+    ASSERT_EQ(latin1.AppendFile(WhiteState(), "c", log), "");
+    const SampleLogWriter utf8(FixedClock(WorkedExampleInstant()), "ko_KR.UTF-8", "UTF-8",
+                               IcuForms);
+    ASSERT_EQ(utf8.AppendFile(WhiteState(), "c", log), "");
+    const std::string colours = "\r\nInClr,255,255,255,16777215,DecHexFFFFFF"
+                                "\r\nOutClr,255,255,255,16777215,DecHexFFFFFF\r\n";
+    EXPECT_EQ(FileBytes(log),
+              "\r\nc,2024-03-05,14:07:09" + colours + "\r\nc,24. 3. 5.,오후 2:07:09" + colours);
 }
 
 } // namespace

@@ -38,6 +38,30 @@ INSTANTIATE_TEST_SUITE_P(
                                    "日本"}),
     [](const auto &info) { return info.param.name; });
 
+struct HoldsCase {
+    const char *name;
+    std::string utf8;
+    std::string codePage;
+    bool holds;
+};
+
+class CodePageHoldsText : public ::testing::TestWithParam<HoldsCase> {};
+
+TEST_P(CodePageHoldsText, WhenEncodingTurnsNothingIntoAQuestionMark) {
+    EXPECT_EQ(CodePageHolds(GetParam().utf8, GetParam().codePage), GetParam().holds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodePages, CodePageHoldsText,
+    ::testing::Values(HoldsCase{"Latin1Umlaut", "05.03.24 ä", "ISO-8859-1", true},
+                      HoldsCase{"Latin1CannotHoldHangul", "오후 2:07:09", "ISO-8859-1", false},
+                      HoldsCase{"AsciiCannotHoldArabicDigits", "٢:٠٧", "ANSI_X3.4-1968", false},
+                      HoldsCase{"AQuestionMarkOfItsOwnIsHeld", "?", "ANSI_X3.4-1968", true},
+                      HoldsCase{"Empty", "", "ANSI_X3.4-1968", true},
+                      HoldsCase{"Utf8HoldsAll", "오후 ٢", "UTF-8", true},
+                      HoldsCase{"UnknownCodePageKeepsUtf8", "오후", "no-such-code-page", true}),
+    [](const auto &info) { return info.param.name; });
+
 TEST(CodePageOfLocale, IsTheCharacterSetOfTheInstalledLocale) {
     const std::string latin1 = CodePageOfLocale("de_DE");
     if (latin1.empty()) {
