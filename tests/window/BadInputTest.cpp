@@ -9,8 +9,6 @@
 #include "WindowGestures.h"
 #include "WindowInvariants.h"
 
-#include "samplelog/CodePage.h"
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
@@ -18,6 +16,7 @@
 #include <functional>
 #include <iostream>
 #include <ostream>
+#include <string_view>
 
 namespace tinctara::test {
 namespace {
@@ -234,10 +233,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StrangeHex{"FullWidthDigits", u"ＦＦ００００", -1, false}),
     [](const ::testing::TestParamInfo<StrangeHex> &info) { return std::string(info.param.label); });
 
-// Whatever the comment holds goes into the record as the code page can write it, on one line.
+// Whatever the comment holds goes into the record whole, on one line: the test window logs in
+// UTF-8, so each character must arrive as its own UTF-8 bytes, a NUL among them.
 struct StrangeComment {
     const char *label;
-    const char16_t *text;
+    std::u16string_view text;
+    std::string_view logged;
 };
 
 void PrintTo(const StrangeComment &c, std::ostream *os) {
@@ -248,28 +249,39 @@ class StrangeCommentTest : public BadInputTest,
                            public ::testing::WithParamInterface<StrangeComment> {};
 
 TEST_P(StrangeCommentTest, IsLoggedOnTheCommentLine) {
-    QString strange = QString::fromUtf16(GetParam().text);
-    strange.insert(strange.size() / 2, QChar(u'\0'));
+    const QString strange = QString::fromUtf16(GetParam().text.data(), GetParam().text.size());
     PasteInto(textBox("CommentTXT"), strange);
     ASSERT_EQ(text("CommentTXT"), strange);
     Timed("Write to Log with a comment of " + std::to_string(strange.size()) + " UTF-16 units",
           [this] { click("WriteFileBTN"); });
     EXPECT_TRUE(messages_.shown().empty());
-    const std::string expected = EncodeToCodePage(strange.toStdString(), LocaleCodePageName());
+    const QByteArray logged(GetParam().logged.data(), std::ssize(GetParam().logged));
     for (const char *file : {"ColorSMP.TXT", "ColorSMP.CSV"}) {
         const std::vector<LoggedRecord> records = loggedRecords(file);
         ASSERT_EQ(records.size(), 1u) << file;
-        EXPECT_EQ(records.front().comment.toStdString(), expected) << file;
+        EXPECT_EQ(records.front().comment, logged) << file;
     }
 }
 
+using namespace std::string_view_literals;
+
 INSTANTIATE_TEST_SUITE_P(
     BadInputCharacters, StrangeCommentTest,
-    ::testing::Values(StrangeComment{"Emoji", u"😀 👍🏽 \U0001F1EF\U0001F1F5"},
-                      StrangeComment{"Arabic", u"مرحبا بالعالم"},
-                      StrangeComment{"Hebrew", u"שלום, עולם"},
-                      StrangeComment{"RightToLeftOverride", u"\u202Eabc\u202C def"},
-                      StrangeComment{"MixedDirections", u"mixed עברית and العربية 123"}),
+    ::testing::Values(StrangeComment{"Emoji", u"😀 👍🏽\0 \U0001F1EF\U0001F1F5"sv,
+                                     "\xF0\x9F\x98\x80 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD\0 "
+                                     "\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5"sv},
+                      StrangeComment{"Arabic", u"مرحبا\0 بالعالم"sv,
+                                     "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7\0 \xD8\xA8\xD8\xA7"
+                                     "\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85"sv},
+                      StrangeComment{"Hebrew", u"שלום,\0 עולם"sv,
+                                     "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D,\0 \xD7\xA2\xD7\x95\xD7\x9C"
+                                     "\xD7\x9D"sv},
+                      StrangeComment{"RightToLeftOverride", u"\u202Eabc\0\u202C def"sv,
+                                     "\xE2\x80\xAE"
+                                     "abc\0\xE2\x80\xAC def"sv},
+                      StrangeComment{"MixedDirections", u"mixed עברית\0 and العربية 123"sv,
+                                     "mixed \xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA\0 and \xD8\xA7"
+                                     "\xD9\x84\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A\xD8\xA9 123"sv}),
     [](const ::testing::TestParamInfo<StrangeComment> &info) {
         return std::string(info.param.label);
     });

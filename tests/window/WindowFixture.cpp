@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -67,8 +68,15 @@ QByteArray ReadFile(const QString &path) {
     return file.readAll();
 }
 
+SampleLogWriter FixedSampleLog() {
+    using namespace std::chrono;
+    const local_seconds instant =
+        local_days{year{2024} / March / 5} + hours{14} + minutes{7} + seconds{9};
+    return SampleLogWriter([instant] { return instant; }, "ja_JP.UTF-8", "UTF-8");
+}
+
 void WindowTest::SetUp() {
-    window_ = std::make_unique<Form1>();
+    window_ = std::make_unique<Form1>(FixedSampleLog());
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));

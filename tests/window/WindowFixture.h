@@ -65,6 +65,11 @@ private:
 
 QByteArray ReadFile(const QString &path);
 
+// Every test window logs 5 March 2024, 14:07:09 in the Japanese forms, in UTF-8, whatever the
+// machine's clock and locale: a record's bytes are known in full. The end-to-end test covers
+// the real defaults.
+SampleLogWriter FixedSampleLog();
+
 // The five input or output boxes in the order red, green, blue, 24-bit value, hex text.
 inline const QStringList WhiteTexts = {"255", "255", "255", "16777215", "FFFFFF"};
 
