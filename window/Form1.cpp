@@ -265,8 +265,16 @@ void Form1::InReflexSamplePIC() {
     InCLRPIC->setColour(state_.In1677);
 }
 
+void Form1::mousePressEvent(QMouseEvent *event) {
+    pressBeganOnBackground_ =
+        event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr;
+}
+
 void Form1::mouseReleaseEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    const bool backgroundClick = pressBeganOnBackground_ && event->button() == Qt::LeftButton &&
+                                 rect().contains(event->position().toPoint());
+    pressBeganOnBackground_ = false;
+    if (backgroundClick) {
         Form_Click();
     }
 }
