@@ -211,9 +211,15 @@ void Form1::DarkBTN_Click() {
 void Form1::BrightBTN_Click() {
     state_.BrightMode = true;
     // Stops at the logistic neutral position, where the output equals the input; going on to 0
-    // would turn every component below 255 black.
+    // would turn every component below 255 black. The output is recalculated also when the
+    // slider already stands there, where setting it would not notify.
     if (BrightLogCHK->isChecked()) {
-        BrightSLD->setValue(LogisticNeutralPosition(BrightSLD->maximum()));
+        const int neutral = LogisticNeutralPosition(BrightSLD->maximum());
+        if (BrightSLD->value() == neutral) {
+            BrightSLD_Change();
+        } else {
+            BrightSLD->setValue(neutral);
+        }
     }
     BrightSLD->setFocus();
 }
