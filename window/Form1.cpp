@@ -15,6 +15,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace tinctara {
@@ -76,6 +77,10 @@ void Form1::createControls() {
         slider->setOrientation(Qt::Horizontal);
         // Report a drag only where it ends, as the handlers expect.
         slider->setTracking(false);
+    }
+    for (QLineEdit *textBox : findChildren<QLineEdit *>()) {
+        // Nothing limits a text; the toolkit's default maximum would cut a paste silently.
+        textBox->setMaxLength(std::numeric_limits<int>::max());
     }
     for (QWidget *control : controls()) {
         control->setAccessibleName(AccessibleNameOf(control->objectName()));

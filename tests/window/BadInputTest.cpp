@@ -39,16 +39,13 @@ protected:
         ASSERT_EQ(inputTexts(), QStringList({"0", "0", "0", "0", "000000"}));
     }
 
-    // Pastes the text into the box and checks that the box took it, or as much of it as a
-    // box holds.
+    // Pastes the text into the box and checks that the box holds all of it.
     void paste(const char *name, const QString &pasted) {
         Timed(std::string("paste of ") + std::to_string(pasted.size()) + " characters into " + name,
               [&] { PasteInto(textBox(name), pasted); });
         const QString held = text(name);
-        ASSERT_FALSE(held.isEmpty()) << name;
-        ASSERT_TRUE(pasted.startsWith(held)) << name;
-        std::cout << "bad input: " << name << " holds " << held.size() << " of the "
-                  << pasted.size() << " pasted characters" << std::endl;
+        ASSERT_EQ(held.size(), pasted.size()) << name;
+        ASSERT_TRUE(held == pasted) << name;
     }
 
     std::vector<LoggedRecord> loggedRecords(const char *file) const {
@@ -93,6 +90,54 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"InBlueTXT", "BTN_255to1677", {0, 0, 255}},
                       PasteCase{"In1677TXT", "BTN_1677to255", {255, 255, 255}}),
     [](const ::testing::TestParamInfo<PasteCase> &info) { return std::string(info.param.box); });
+
+// Spaces in front of a number, 100 000 characters in all: a box that cut the paste would read
+// the spaces alone.
+struct LongPasteCase {
+    const char *box;
+    const char *button;
+    const char *number;
+    QStringList input; // from white
+};
+
+void PrintTo(const LongPasteCase &c, std::ostream *os) {
+    *os << c.box;
+}
+
+class LongPasteTest : public BadInputTest, public ::testing::WithParamInterface<LongPasteCase> {};
+
+TEST_P(LongPasteTest, IsKeptWholeAndReadToItsEnd) {
+    const QString number = GetParam().number;
+    paste(GetParam().box, QString(100000 - number.size(), QLatin1Char(' ')) + number);
+    click(GetParam().button);
+    EXPECT_EQ(inputTexts(), GetParam().input);
+    EXPECT_TRUE(messages_.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInputNumberBoxes, LongPasteTest,
+    ::testing::Values(
+        LongPasteCase{"InRedTXT", "BTN_255to1677", "7", {"7", "255", "255", "16776967", "07FFFF"}},
+        LongPasteCase{"In1677TXT", "BTN_1677to255", "255", {"255", "0", "0", "255", "FF0000"}},
+        LongPasteCase{"InFFTXT", "BTN_FF", "00ff00", {"0", "255", "0", "65280", "00FF00"}}),
+    [](const ::testing::TestParamInfo<LongPasteCase> &info) {
+        return std::string(info.param.box);
+    });
+
+TEST_F(BadInputTest, LongPasteIsKeptWholeInEveryBoxAndLoggedWhole) {
+    QString pasted = QString("0123456789").repeated(10000);
+    for (QLineEdit *box : window().findChildren<QLineEdit *>()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        PasteInto(box, pasted);
+        EXPECT_EQ(box->text().size(), pasted.size());
+    }
+    click("WriteFileBTN");
+    for (const char *file : {"ColorSMP.TXT", "ColorSMP.CSV"}) {
+        const std::vector<LoggedRecord> records = loggedRecords(file);
+        ASSERT_EQ(records.size(), 1u) << file;
+        EXPECT_TRUE(records.front().comment == pasted.toLatin1()) << file;
+    }
+}
 
 TEST_F(BadInputTest, MillionCharacterHexPasteGetsTheLengthMessageOnly) {
     makeBlack();
