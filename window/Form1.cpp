@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QSlider>
 
 #include <cmath>
@@ -77,6 +78,9 @@ void Form1::createControls() {
         slider->setOrientation(Qt::Horizontal);
         // Report a drag only where it ends, as the handlers expect.
         slider->setTracking(false);
+    }
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        button->installEventFilter(this);
     }
     for (QLineEdit *textBox : findChildren<QLineEdit *>()) {
         // Nothing limits a text; the toolkit's default maximum would cut a paste silently.
@@ -274,6 +278,18 @@ void Form1::InReflexSLD() {
 
 void Form1::InReflexSamplePIC() {
     InCLRPIC->setColour(state_.In1677);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event) {
+    // The toolkit answers an access key with an animated click and drops the presses that come
+    // while it lasts; each press clicks at once instead. An ambiguous key is left to the toolkit.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+        if (auto *button = qobject_cast<QAbstractButton *>(watched)) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::mousePressEvent(QMouseEvent *event) {

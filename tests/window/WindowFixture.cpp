@@ -184,8 +184,7 @@ void WindowTest::pressKey(const char *name, Qt::Key key) {
 void WindowTest::pressAccessKey(Qt::Key key, const char *buttonName) {
     auto *target = As<QAbstractButton>(control(buttonName), buttonName);
     QTest::keyClick(window_.get(), key, Qt::AltModifier);
-    // The access key presses the button visibly and releases it a moment later.
-    EXPECT_TRUE(QTest::qWaitFor([target] { return !target->isDown(); }));
+    EXPECT_FALSE(target->isDown()) << buttonName << " is still being pressed";
 }
 
 void WindowTest::setOuterSizeTwips(QSizeF twips) {
