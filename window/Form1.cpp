@@ -12,9 +12,11 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QSlider>
 
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace tinctara {
@@ -76,6 +78,13 @@ void Form1::createControls() {
         slider->setOrientation(Qt::Horizontal);
         // Report a drag only where it ends, as the handlers expect.
         slider->setTracking(false);
+    }
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        button->installEventFilter(this);
+    }
+    for (QLineEdit *textBox : findChildren<QLineEdit *>()) {
+        // Nothing limits a text; the toolkit's default maximum would cut a paste silently.
+        textBox->setMaxLength(std::numeric_limits<int>::max());
     }
     for (QWidget *control : controls()) {
         control->setAccessibleName(AccessibleNameOf(control->objectName()));
@@ -211,9 +220,15 @@ void Form1::DarkBTN_Click() {
 void Form1::BrightBTN_Click() {
     state_.BrightMode = true;
     // Stops at the logistic neutral position, where the output equals the input; going on to 0
-    // would turn every component below 255 black.
+    // would turn every component below 255 black. The output is recalculated also when the
+    // slider already stands there, where setting it would not notify.
     if (BrightLogCHK->isChecked()) {
-        BrightSLD->setValue(LogisticNeutralPosition(BrightSLD->maximum()));
+        const int neutral = LogisticNeutralPosition(BrightSLD->maximum());
+        if (BrightSLD->value() == neutral) {
+            BrightSLD_Change();
+        } else {
+            BrightSLD->setValue(neutral);
+        }
     }
     BrightSLD->setFocus();
 }
@@ -265,8 +280,28 @@ void Form1::InReflexSamplePIC() {
     InCLRPIC->setColour(state_.In1677);
 }
 
+bool Form1::eventFilter(QObject *watched, QEvent *event) {
+    // The toolkit answers an access key with an animated click and drops the presses that come
+    // while it lasts; each press clicks at once instead. An ambiguous key is left to the toolkit.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+        if (auto *button = qobject_cast<QAbstractButton *>(watched)) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::mousePressEvent(QMouseEvent *event) {
+    pressBeganOnBackground_ =
+        event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr;
+}
+
 void Form1::mouseReleaseEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    const bool backgroundClick = pressBeganOnBackground_ && event->button() == Qt::LeftButton &&
+                                 rect().contains(event->position().toPoint());
+    pressBeganOnBackground_ = false;
+    if (backgroundClick) {
         Form_Click();
     }
 }

@@ -41,6 +41,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
@@ -94,6 +96,9 @@ private:
     QSizeF requestedOuterTwips_;
     QSize requestedOuterPixels_;
     bool frameCorrectionPending_ = true;
+    // A control passes on the presses and releases it has no use for; only a press that began
+    // where no control lies makes the release a click on the background.
+    bool pressBeganOnBackground_ = false;
 
     QSlider *InRedSLD;
     QSlider *InGreenSLD;

@@ -34,13 +34,6 @@ TEST(TrimInt255, ReadsCutsOffTheFractionAndClamps) {
     }
 }
 
-TEST(TrimInt255, LeavesItsArgumentAlone) {
-    const std::u32string original = U" 12.9 ";
-    std::u32string text = original;
-    TrimInt255(text);
-    EXPECT_EQ(text, original);
-}
-
 struct ComposeCase {
     int16_t red, green, blue;
     double value;

@@ -1,6 +1,9 @@
+#include "SampleLogParser.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTest>
 
 #include <functional>
 #include <ostream>
@@ -99,6 +102,36 @@ INSTANTIATE_TEST_SUITE_P(Keys, AccessKeyTest, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<AccessKeyCase> &info) {
                              return std::string(info.param.name);
                          });
+
+// Presses in quick succession, each 20 ms after the last: every one runs the handler.
+class RepeatedAccessKeyTest : public WindowTest {
+protected:
+    void pressRepeatedly(Qt::Key key, int times) {
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(&window(), key, Qt::AltModifier);
+            QTest::qWait(20);
+        }
+    }
+
+    ScopedWorkingDirectory directory_;
+};
+
+TEST_F(RepeatedAccessKeyTest, TwentyAltRPressesWriteTwentyRecords) {
+    pressRepeatedly(Qt::Key_R, 20);
+    for (const char *file : {"ColorSMP.TXT", "ColorSMP.CSV"}) {
+        const ParsedLog log = ParseSampleLog(ReadFile(QDir(directory_.path()).filePath(file)));
+        EXPECT_EQ(log.error, "") << file;
+        EXPECT_EQ(log.records.size(), 20u) << file;
+    }
+}
+
+TEST_F(RepeatedAccessKeyTest, TwoAltLPressesToggleTheBoxTwice) {
+    ASSERT_TRUE(checkBox()->isChecked());
+    pressRepeatedly(Qt::Key_L, 2);
+    EXPECT_TRUE(checkBox()->isChecked());
+    pressRepeatedly(Qt::Key_L, 3);
+    EXPECT_FALSE(checkBox()->isChecked());
+}
 
 } // namespace
 } // namespace tinctara::test

@@ -9,8 +9,6 @@
 #include "WindowGestures.h"
 #include "WindowInvariants.h"
 
-#include "samplelog/CodePage.h"
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
@@ -18,6 +16,7 @@
 #include <functional>
 #include <iostream>
 #include <ostream>
+#include <string_view>
 
 namespace tinctara::test {
 namespace {
@@ -40,16 +39,13 @@ protected:
         ASSERT_EQ(inputTexts(), QStringList({"0", "0", "0", "0", "000000"}));
     }
 
-    // Pastes the text into the box and checks that the box took it, or as much of it as a
-    // box holds.
+    // Pastes the text into the box and checks that the box holds all of it.
     void paste(const char *name, const QString &pasted) {
         Timed(std::string("paste of ") + std::to_string(pasted.size()) + " characters into " + name,
               [&] { PasteInto(textBox(name), pasted); });
         const QString held = text(name);
-        ASSERT_FALSE(held.isEmpty()) << name;
-        ASSERT_TRUE(pasted.startsWith(held)) << name;
-        std::cout << "bad input: " << name << " holds " << held.size() << " of the "
-                  << pasted.size() << " pasted characters" << std::endl;
+        ASSERT_EQ(held.size(), pasted.size()) << name;
+        ASSERT_TRUE(held == pasted) << name;
     }
 
     std::vector<LoggedRecord> loggedRecords(const char *file) const {
@@ -94,6 +90,54 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"InBlueTXT", "BTN_255to1677", {0, 0, 255}},
                       PasteCase{"In1677TXT", "BTN_1677to255", {255, 255, 255}}),
     [](const ::testing::TestParamInfo<PasteCase> &info) { return std::string(info.param.box); });
+
+// Spaces in front of a number, 100 000 characters in all: a box that cut the paste would read
+// the spaces alone.
+struct LongPasteCase {
+    const char *box;
+    const char *button;
+    const char *number;
+    QStringList input; // from white
+};
+
+void PrintTo(const LongPasteCase &c, std::ostream *os) {
+    *os << c.box;
+}
+
+class LongPasteTest : public BadInputTest, public ::testing::WithParamInterface<LongPasteCase> {};
+
+TEST_P(LongPasteTest, IsKeptWholeAndReadToItsEnd) {
+    const QString number = GetParam().number;
+    paste(GetParam().box, QString(100000 - number.size(), QLatin1Char(' ')) + number);
+    click(GetParam().button);
+    EXPECT_EQ(inputTexts(), GetParam().input);
+    EXPECT_TRUE(messages_.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInputNumberBoxes, LongPasteTest,
+    ::testing::Values(
+        LongPasteCase{"InRedTXT", "BTN_255to1677", "7", {"7", "255", "255", "16776967", "07FFFF"}},
+        LongPasteCase{"In1677TXT", "BTN_1677to255", "255", {"255", "0", "0", "255", "FF0000"}},
+        LongPasteCase{"InFFTXT", "BTN_FF", "00ff00", {"0", "255", "0", "65280", "00FF00"}}),
+    [](const ::testing::TestParamInfo<LongPasteCase> &info) {
+        return std::string(info.param.box);
+    });
+
+TEST_F(BadInputTest, LongPasteIsKeptWholeInEveryBoxAndLoggedWhole) {
+    QString pasted = QString("0123456789").repeated(10000);
+    for (QLineEdit *box : window().findChildren<QLineEdit *>()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        PasteInto(box, pasted);
+        EXPECT_EQ(box->text().size(), pasted.size());
+    }
+    click("WriteFileBTN");
+    for (const char *file : {"ColorSMP.TXT", "ColorSMP.CSV"}) {
+        const std::vector<LoggedRecord> records = loggedRecords(file);
+        ASSERT_EQ(records.size(), 1u) << file;
+        EXPECT_TRUE(records.front().comment == pasted.toLatin1()) << file;
+    }
+}
 
 TEST_F(BadInputTest, MillionCharacterHexPasteGetsTheLengthMessageOnly) {
     makeBlack();
@@ -234,10 +278,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StrangeHex{"FullWidthDigits", u"ＦＦ００００", -1, false}),
     [](const ::testing::TestParamInfo<StrangeHex> &info) { return std::string(info.param.label); });
 
-// Whatever the comment holds goes into the record as the code page can write it, on one line.
+// Whatever the comment holds goes into the record whole, on one line: the test window logs in
+// UTF-8, so each character must arrive as its own UTF-8 bytes, a NUL among them.
 struct StrangeComment {
     const char *label;
-    const char16_t *text;
+    std::u16string_view text;
+    std::string_view logged;
 };
 
 void PrintTo(const StrangeComment &c, std::ostream *os) {
@@ -248,28 +294,39 @@ class StrangeCommentTest : public BadInputTest,
                            public ::testing::WithParamInterface<StrangeComment> {};
 
 TEST_P(StrangeCommentTest, IsLoggedOnTheCommentLine) {
-    QString strange = QString::fromUtf16(GetParam().text);
-    strange.insert(strange.size() / 2, QChar(u'\0'));
+    const QString strange = QString::fromUtf16(GetParam().text.data(), GetParam().text.size());
     PasteInto(textBox("CommentTXT"), strange);
     ASSERT_EQ(text("CommentTXT"), strange);
     Timed("Write to Log with a comment of " + std::to_string(strange.size()) + " UTF-16 units",
           [this] { click("WriteFileBTN"); });
     EXPECT_TRUE(messages_.shown().empty());
-    const std::string expected = EncodeToCodePage(strange.toStdString(), LocaleCodePageName());
+    const QByteArray logged(GetParam().logged.data(), std::ssize(GetParam().logged));
     for (const char *file : {"ColorSMP.TXT", "ColorSMP.CSV"}) {
         const std::vector<LoggedRecord> records = loggedRecords(file);
         ASSERT_EQ(records.size(), 1u) << file;
-        EXPECT_EQ(records.front().comment.toStdString(), expected) << file;
+        EXPECT_EQ(records.front().comment, logged) << file;
     }
 }
 
+using namespace std::string_view_literals;
+
 INSTANTIATE_TEST_SUITE_P(
     BadInputCharacters, StrangeCommentTest,
-    ::testing::Values(StrangeComment{"Emoji", u"😀 👍🏽 \U0001F1EF\U0001F1F5"},
-                      StrangeComment{"Arabic", u"مرحبا بالعالم"},
-                      StrangeComment{"Hebrew", u"שלום, עולם"},
-                      StrangeComment{"RightToLeftOverride", u"\u202Eabc\u202C def"},
-                      StrangeComment{"MixedDirections", u"mixed עברית and العربية 123"}),
+    ::testing::Values(StrangeComment{"Emoji", u"😀 👍🏽\0 \U0001F1EF\U0001F1F5"sv,
+                                     "\xF0\x9F\x98\x80 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD\0 "
+                                     "\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5"sv},
+                      StrangeComment{"Arabic", u"مرحبا\0 بالعالم"sv,
+                                     "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7\0 \xD8\xA8\xD8\xA7"
+                                     "\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85"sv},
+                      StrangeComment{"Hebrew", u"שלום,\0 עולם"sv,
+                                     "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D,\0 \xD7\xA2\xD7\x95\xD7\x9C"
+                                     "\xD7\x9D"sv},
+                      StrangeComment{"RightToLeftOverride", u"\u202Eabc\0\u202C def"sv,
+                                     "\xE2\x80\xAE"
+                                     "abc\0\xE2\x80\xAC def"sv},
+                      StrangeComment{"MixedDirections", u"mixed עברית\0 and العربية 123"sv,
+                                     "mixed \xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA\0 and \xD8\xA7"
+                                     "\xD9\x84\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A\xD8\xA9 123"sv}),
     [](const ::testing::TestParamInfo<StrangeComment> &info) {
         return std::string(info.param.label);
     });

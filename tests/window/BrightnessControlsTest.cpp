@@ -49,6 +49,39 @@ TEST_F(BrightnessControlsTest, WhiteTuneWithTheBoxCheckedStopsAtTheLogisticNeutr
     EXPECT_EQ(outputTexts(), Orange);
 }
 
+// Black Tune at 369 darkens the orange; switching to logistic White Tune where the slider
+// already stands must still recalculate, and at 369 the output is the input.
+class WhiteTuneAtTheNeutralPositionTest : public BrightnessControlsTest,
+                                          public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WhiteTuneAtTheNeutralPositionTest, ShowsTheInputOnTheOutputSide) {
+    const bool byTheBox = GetParam();
+    if (byTheBox) {
+        clickCheckBox();
+        ASSERT_FALSE(checkBox()->isChecked());
+    }
+    click("DarkBTN");
+    slider("BrightSLD")->setValue(369); // where a drag of the thumb ends
+    ASSERT_EQ(outputTexts(), QStringList({"94", "47", "0", "12126", "5E2F00"}));
+    if (byTheBox) {
+        clickCheckBox();
+        ASSERT_TRUE(checkBox()->isChecked());
+    } else {
+        click("BrightBTN");
+    }
+    EXPECT_TRUE(state().BrightMode);
+    EXPECT_EQ(slider("BrightSLD")->value(), 369);
+    EXPECT_EQ(QApplication::focusWidget(), control("BrightSLD"));
+    EXPECT_EQ(outputTexts(), Orange);
+    EXPECT_EQ(swatch("OutCLRPIC")->colour(), QColor(255, 128, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonOrBox, WhiteTuneAtTheNeutralPositionTest,
+                         ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "CheckingTheBox" : "WhiteTuneButton");
+                         });
+
 TEST_F(BrightnessControlsTest,
        UncheckingTheBoxByHandSwitchesToLinearWhiteTuneWithoutRecalculating) {
     click("DarkBTN");

@@ -1,9 +1,12 @@
 #include "WindowFixture.h"
+#include "WindowGestures.h"
 
 #include <QFont>
 #include <QImage>
 #include <QTest>
+#include <QWindow>
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -206,6 +209,87 @@ INSTANTIATE_TEST_SUITE_P(Places, LayoutPassClickTest,
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return std::string(info.param);
                          });
+
+// Presses delivered by the platform, which hands each to whatever lies under it.
+class PlatformClickTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        clickCheckBox(); // by hand: linear White Tune
+        ASSERT_FALSE(checkBox()->isChecked());
+        typeInto("CommentTXT", "my own words");
+    }
+
+    bool laidOut() const {
+        return text("CommentTXT") == "Comment to Log-Write" && checkBox()->isChecked();
+    }
+};
+
+// A slider's or the check box's rectangle beyond its groove, thumb and text is still the
+// control: the control does with the click what it does, and the window lays nothing out.
+class InactiveSpotClickTest : public PlatformClickTest,
+                              public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(InactiveSpotClickTest, BelongsToTheControlAndLaysNothingOut) {
+    QWidget *target = control(GetParam());
+    const std::optional<QPoint> spot = InactiveSpot(target);
+    ASSERT_TRUE(spot) << "no inactive spot in " << GetParam();
+    ASSERT_EQ(window().childAt(target->mapTo(&window(), *spot)), target);
+    const auto positions = [this] {
+        std::vector<int> values;
+        for (const char *name : {"InRedSLD", "InGreenSLD", "InBlueSLD", "BrightSLD"}) {
+            values.push_back(slider(name)->value());
+        }
+        return values;
+    };
+    const std::vector<int> before = positions();
+    const QStringList output = outputTexts();
+
+    RealClick(target, *spot);
+
+    EXPECT_EQ(text("CommentTXT"), QString("my own words"));
+    EXPECT_FALSE(checkBox()->isChecked());
+    EXPECT_EQ(positions(), before);
+    EXPECT_EQ(outputTexts(), output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, InactiveSpotClickTest,
+                         ::testing::Values("InRedSLD", "InGreenSLD", "InBlueSLD", "BrightSLD",
+                                           "BrightLogCHK"));
+
+// The background and the swatches, where a click lays the window out.
+class LayingOutClickTest : public PlatformClickTest,
+                           public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(LayingOutClickTest, LaysTheWindowOut) {
+    if (QString(GetParam()) == "background") {
+        const std::optional<QPoint> free = BackgroundPoint(window());
+        ASSERT_TRUE(free);
+        RealClick(&window(), *free);
+    } else {
+        RealClick(control(GetParam()), control(GetParam())->rect().center());
+    }
+    EXPECT_TRUE(laidOut());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LayingOutClickTest,
+                         ::testing::Values("background", "InCLRPIC", "OutCLRPIC"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param);
+                         });
+
+// A press that begins on a control and ends on the background is no background click.
+TEST_F(PlatformClickTest, PressBegunOnAControlAndReleasedOnTheBackgroundLaysNothingOut) {
+    QCheckBox *box = checkBox();
+    const std::optional<QPoint> spot = InactiveSpot(box);
+    const std::optional<QPoint> free = BackgroundPoint(window());
+    ASSERT_TRUE(spot && free);
+    QWindow *platform = window().windowHandle();
+    QTest::mousePress(platform, Qt::LeftButton, Qt::NoModifier, box->mapTo(&window(), *spot));
+    QTest::mouseRelease(platform, Qt::LeftButton, Qt::NoModifier, *free);
+    EXPECT_FALSE(laidOut());
+    EXPECT_EQ(text("CommentTXT"), QString("my own words"));
+}
 
 TEST_F(LayoutTest, WidthBeyondSixteenBitsStillLaysOut) {
     setOuterSizeTwips(QSizeF(57600, 8660));

@@ -10,21 +10,11 @@ namespace {
 
 const QString FailurePrefix = "サンプルログに書き込めません cannot write sample log: ColorSMP.TXT";
 
-// The file holds exactly one record: CR LF, then the comment line, the input line and the
-// output line, each ended by CR LF.
-void ExpectOneRecord(const QString &path, const QByteArray &comment, const QByteArray &inLine,
-                     const QByteArray &outLine) {
-    SCOPED_TRACE(path.toStdString());
-    const QByteArray bytes = ReadFile(path);
-    ASSERT_TRUE(bytes.startsWith("\r\n")) << bytes.toStdString();
-    const QList<QByteArray> lines = bytes.mid(2).split('\n');
-    ASSERT_EQ(lines.size(), 4) << bytes.toStdString();
-    EXPECT_TRUE(lines[0].startsWith(comment + ",")) << lines[0].toStdString();
-    EXPECT_EQ(lines[0].count(','), comment.count(',') + 2) << "comment, date and time";
-    EXPECT_EQ(lines[1], inLine + "\r");
-    EXPECT_EQ(lines[2], outLine + "\r");
-    EXPECT_EQ(lines[3], "");
-}
+// Orange in, black out (Black Tune at 0), and the comment without the spaces around it, at
+// the fixed instant in the Japanese forms.
+const QByteArray OrangeRecord = "\r\nsunset, orange,2024/03/05,14:07:09\r\n"
+                                "InClr,255,128,0,33023,DecHexFF8000\r\n"
+                                "OutClr,0,0,0,0,DecHex000000\r\n";
 
 // Orange in, black out (Black Tune at 0), and a comment with spaces around it.
 class SampleLogTest : public WindowTest {
@@ -53,8 +43,7 @@ TEST_P(WriteButtonTest, AppendsOneRecordToEachLog) {
     EXPECT_TRUE(messages_.shown().empty());
     EXPECT_EQ(directory_.entries(), QStringList({"ColorSMP.CSV", "ColorSMP.TXT"}));
     for (const char *file : {"ColorSMP.TXT", "ColorSMP.CSV"}) {
-        ExpectOneRecord(QDir(directory_.path()).filePath(file), "sunset, orange",
-                        "InClr,255,128,0,33023,DecHexFF8000", "OutClr,0,0,0,0,DecHex000000");
+        EXPECT_EQ(ReadFile(QDir(directory_.path()).filePath(file)), OrangeRecord) << file;
     }
 }
 
@@ -71,8 +60,7 @@ TEST_F(SampleLogTest, UnwritableTextLogShowsOneMessageAndTheCsvLogIsStillWritten
         << messages_.shown().front().text.toStdString();
     EXPECT_EQ(messages_.shown().front().buttonCount, 1);
     EXPECT_TRUE(QFileInfo(QDir(directory_.path()).filePath("ColorSMP.TXT")).isDir());
-    ExpectOneRecord(QDir(directory_.path()).filePath("ColorSMP.CSV"), "sunset, orange",
-                    "InClr,255,128,0,33023,DecHexFF8000", "OutClr,0,0,0,0,DecHex000000");
+    EXPECT_EQ(ReadFile(QDir(directory_.path()).filePath("ColorSMP.CSV")), OrangeRecord);
 }
 
 class ExitTest : public WindowTest, public ::testing::WithParamInterface<bool> {

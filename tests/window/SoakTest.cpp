@@ -69,6 +69,7 @@ struct Expected {
     bool inputRefreshed = false;              // a convert button that was pressed
     std::optional<std::array<int, 3>> colour; // the input colour it must give
     bool layoutPass = false;
+    bool logisticWhiteTune = false; // White Tune with the box checked: the output shows the input
     std::optional<QByteArray> comment; // a write, with the comment when known
     bool wrote = false;
     bool closed = false;
@@ -270,8 +271,10 @@ Expected SoakTest::convert() {
 }
 
 Expected SoakTest::tune() {
-    const char *name = random_.percent(50) ? "DarkBTN" : "BrightBTN";
-    return {press(name)};
+    const bool white = random_.percent(50);
+    Expected expected{press(white ? "BrightBTN" : "DarkBTN")};
+    expected.logisticWhiteTune = white && checkBox()->isChecked();
+    return expected;
 }
 
 Expected SoakTest::sliderKey() {
@@ -332,12 +335,18 @@ Expected SoakTest::troughClick() {
 }
 
 Expected SoakTest::toggleCheckBox() {
+    const bool checkedBefore = checkBox()->isChecked();
+    Expected expected;
     if (random_.percent(50)) {
         clickCheckBox();
-        return {"click BrightLogCHK"};
+        expected.description = "click BrightLogCHK";
+    } else {
+        QTest::keyClick(checkBox(), Qt::Key_Space);
+        expected.description = "space bar on BrightLogCHK";
     }
-    QTest::keyClick(checkBox(), Qt::Key_Space);
-    return {"space bar on BrightLogCHK"};
+    // A box too small to click keeps its state, and then no handler runs.
+    expected.logisticWhiteTune = !checkedBefore && checkBox()->isChecked();
+    return expected;
 }
 
 Expected SoakTest::clickBackground() {
@@ -521,7 +530,13 @@ std::string SoakTest::check(const Expected &expected, std::size_t messagesBefore
     if (!expected.inputMayChange && input() != inputBefore) {
         out << "the input colour changed\n";
     }
-    if (slider("BrightSLD")->value() == brightBefore && output() != outputBefore) {
+    if (expected.logisticWhiteTune) {
+        // At the neutral position every component maps to itself.
+        if (slider("BrightSLD")->value() != 369 || output() != input()) {
+            out << "logistic White Tune left BrightSLD at " << slider("BrightSLD")->value()
+                << " with an output other than the input\n";
+        }
+    } else if (slider("BrightSLD")->value() == brightBefore && output() != outputBefore) {
         out << "the output colour changed while BrightSLD stayed at " << brightBefore << "\n";
     }
     if (expected.inputRefreshed) {

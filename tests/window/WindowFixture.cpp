@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -67,8 +68,15 @@ QByteArray ReadFile(const QString &path) {
     return file.readAll();
 }
 
+SampleLogWriter FixedSampleLog() {
+    using namespace std::chrono;
+    const local_seconds instant =
+        local_days{year{2024} / March / 5} + hours{14} + minutes{7} + seconds{9};
+    return SampleLogWriter([instant] { return instant; }, "ja_JP.UTF-8", "UTF-8");
+}
+
 void WindowTest::SetUp() {
-    window_ = std::make_unique<Form1>();
+    window_ = std::make_unique<Form1>(FixedSampleLog());
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -176,8 +184,7 @@ void WindowTest::pressKey(const char *name, Qt::Key key) {
 void WindowTest::pressAccessKey(Qt::Key key, const char *buttonName) {
     auto *target = As<QAbstractButton>(control(buttonName), buttonName);
     QTest::keyClick(window_.get(), key, Qt::AltModifier);
-    // The access key presses the button visibly and releases it a moment later.
-    EXPECT_TRUE(QTest::qWaitFor([target] { return !target->isDown(); }));
+    EXPECT_FALSE(target->isDown()) << buttonName << " is still being pressed";
 }
 
 void WindowTest::setOuterSizeTwips(QSizeF twips) {

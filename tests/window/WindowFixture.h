@@ -65,6 +65,11 @@ private:
 
 QByteArray ReadFile(const QString &path);
 
+// Every test window logs 5 March 2024, 14:07:09 in the Japanese forms, in UTF-8, whatever the
+// machine's clock and locale: a record's bytes are known in full. The end-to-end test covers
+// the real defaults.
+SampleLogWriter FixedSampleLog();
+
 // The five input or output boxes in the order red, green, blue, 24-bit value, hex text.
 inline const QStringList WhiteTexts = {"255", "255", "255", "16777215", "FFFFFF"};
 
@@ -95,8 +100,8 @@ protected:
     // A click on the window where no control lies: the margin right of the four columns.
     void clickBackground();
     void pressKey(const char *name, Qt::Key key);
-    // Alt plus the key, sent to the window as the user's keyboard would, then waits for the
-    // button's animated press to end, after which its click has run.
+    // Alt plus the key, sent to the window as the user's keyboard would. The button's click
+    // has run by the time the key comes back up, with nothing left to wait for.
     void pressAccessKey(Qt::Key key, const char *buttonName);
 
     // Resizes the client area so that the outer size comes to the given twips.

@@ -1,10 +1,12 @@
 #include "WindowGestures.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 
@@ -20,7 +22,9 @@ void PasteInto(QLineEdit *box, const QString &text, bool replacing) {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
-QRect SliderThumb(const QSlider *slider) {
+namespace {
+
+QStyleOptionSlider SliderOption(const QSlider *slider) {
     QStyleOptionSlider option;
     option.initFrom(slider);
     option.subControls = QStyle::SC_All;
@@ -32,8 +36,52 @@ QRect SliderThumb(const QSlider *slider) {
     option.singleStep = slider->singleStep();
     option.pageStep = slider->pageStep();
     option.upsideDown = slider->invertedAppearance();
+    return option;
+}
+
+} // namespace
+
+QRect SliderThumb(const QSlider *slider) {
+    const QStyleOptionSlider option = SliderOption(slider);
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
                                            slider);
+}
+
+std::optional<QPoint> InactiveSpot(const QWidget *control) {
+    if (const auto *slider = qobject_cast<const QSlider *>(control)) {
+        // Down a column in the half without the thumb, for a point above or below the groove.
+        const QStyleOptionSlider option = SliderOption(slider);
+        const int width = slider->width();
+        const int x = SliderThumb(slider).center().x() < width / 2 ? width * 3 / 4 : width / 4;
+        for (int y = 0; y < slider->height(); ++y) {
+            const QPoint point(x, y);
+            if (slider->style()->hitTestComplexControl(QStyle::CC_Slider, &option, point, slider) ==
+                QStyle::SC_None) {
+                return point;
+            }
+        }
+    } else if (const auto *box = qobject_cast<const QCheckBox *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect clickable =
+            box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+        // Right of the text, or failing that above or below it.
+        for (const QPoint point :
+             {QPoint(box->width() - 2, box->height() / 2), QPoint(box->width() / 2, 1),
+              QPoint(box->width() / 2, box->height() - 2)}) {
+            if (box->rect().contains(point) && !clickable.contains(point)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void RealClick(QWidget *target, QPoint at) {
+    QWidget *window = target->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      target->mapTo(window, at));
 }
 
 std::optional<QPoint> BackgroundPoint(const QWidget &window) {

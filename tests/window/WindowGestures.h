@@ -2,7 +2,7 @@
 
 // Gestures of the user that take more than one input event, for tests that work on any
 // window size: a paste through the clipboard, the thumb of a slider, a free spot of the
-// background, and resizing with a layout pass at the new size.
+// background, a click through the platform, and resizing with a layout pass at the new size.
 
 #include <QPoint>
 #include <QRect>
@@ -23,6 +23,14 @@ void PasteInto(QLineEdit *box, const QString &text, bool replacing = true);
 
 // Where the slider's thumb is drawn, in the slider's pixels.
 QRect SliderThumb(const QSlider *slider);
+
+// A point inside the control that its style gives to no part of it: beside a slider's groove
+// and thumb, or beside a check box's indicator and text. None when the control has no such spot.
+std::optional<QPoint> InactiveSpot(const QWidget *control);
+
+// A left click at that point of the widget as the platform delivers it: to the window, which
+// passes the press to whatever lies under it.
+void RealClick(QWidget *target, QPoint at);
 
 // A point of the window where no control lies, if one can be found.
 std::optional<QPoint> BackgroundPoint(const QWidget &window);
