@@ -35,6 +35,13 @@ package_version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Versi
 [[ $package_version == "$version" ]] ||
     fail "debian/changelog is at $package_version, CMakeLists.txt at $version"
 
+# One homepage for the package, its copyright file and the software centres.
+homepage=$(sed -n 's/^Homepage: //p' "$source_dir/debian/control")
+grep -qx "Source: $homepage" "$source_dir/debian/copyright" ||
+    fail "debian/copyright's Source is not the package's homepage $homepage"
+grep -q "<url type=\"homepage\">$homepage</url>" "$source_dir/data/$id.metainfo.xml" ||
+    fail "the metainfo's homepage is not the package's homepage $homepage"
+
 # dpkg-buildpackage writes its packages next to the tree it builds, so the copy gets a folder of
 # its own. Build folders and the VCS stay behind: the package is made from the sources alone.
 mkdir "$scratch/src"
