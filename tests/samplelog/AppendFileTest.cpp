@@ -36,7 +36,8 @@ TEST_F(AppendFileTest, KeepsEveryExistingByteAndPutsTheRecordOnLinesOfItsOwn) {
 TEST_F(AppendFileTest, WritesTheCommentInTheLatin1LocaleWithQuestionMarksForTheRest) {
     const std::string codePage = CodePageOfLocale("de_DE");
     if (codePage.empty()) {
-        GTEST_SKIP() << "locale de_DE (ISO-8859-1) is not installed; run tools/setup-debian.sh";
+        GTEST_SKIP()
+            << "locale de_DE (ISO-8859-1) is not installed; run tools/setup-debian.sh --test";
     }
     const SampleLogWriter german(FixedClock(WorkedExampleInstant()), "de_DE.ISO-8859-1", codePage);
     ColorState state;

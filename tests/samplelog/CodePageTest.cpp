@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CodePageOfLocale, IsTheCharacterSetOfTheInstalledLocale) {
     const std::string latin1 = CodePageOfLocale("de_DE");
     if (latin1.empty()) {
-        GTEST_SKIP() << "locale de_DE (ISO-8859-1) is not installed; run tools/setup-debian.sh";
+        GTEST_SKIP()
+            << "locale de_DE (ISO-8859-1) is not installed; run tools/setup-debian.sh --test";
     }
     EXPECT_EQ(latin1, "ISO-8859-1");
     EXPECT_EQ(CodePageOfLocale("C.UTF-8"), "UTF-8");
@@ -81,7 +82,8 @@ private:
 
 TEST(LocaleCodePageName, FollowsLcAllThenLcCtypeThenLang) {
     if (CodePageOfLocale("de_DE").empty()) {
-        GTEST_SKIP() << "locale de_DE (ISO-8859-1) is not installed; run tools/setup-debian.sh";
+        GTEST_SKIP()
+            << "locale de_DE (ISO-8859-1) is not installed; run tools/setup-debian.sh --test";
     }
     {
         const ScopedCtypeEnvironment environment("de_DE", "C.UTF-8", "C.UTF-8");
