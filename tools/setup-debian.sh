@@ -23,6 +23,7 @@ packages+=(
 test_packages=(
     appstream
     blhc
+    build-essential
     clang
     debhelper
     desktop-file-utils
