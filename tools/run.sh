@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds the program and opens its window.
+# Installs what building and running need on Debian 12, builds the program and opens its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-debian.sh

@@ -1,17 +1,60 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12, once; later calls only check.
+# setup-debian.sh [--test]: installs on Debian 12 what building and running the program need, and
+# with --test what the test command needs besides, and generates the locales the tests use. Only
+# what is missing is installed; later calls only check.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-    cmake g++ make git pkg-config
-    qt6-base-dev libgl-dev libicu-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    locales fonts-ipafont-gothic
-    xvfb xauth openbox x11-utils imagemagick xdotool
-    clang libclang-rt-14-dev
-    desktop-file-utils appstream dpkg-dev file
+# Building and running: the compiler, the package's build dependencies (debian/control is their
+# one home) and the font the text boxes are matched to.
+build_depends() {
+    # Build-Depends holds one package a line, each with at most a version in parentheses.
+    sed -n '/^Build-Depends:/,/^[^ ]/{s/^Build-Depends://; /^[^ ]/d; s/(.*)//; s/[ ,]//g; p}' \
+        debian/control | grep -vx -e debhelper-compat -e ''
+}
+mapfile -t packages < <(build_depends)
+packages+=(
+    fonts-ipafont-gothic
+    g++
+    make
 )
-locales_wanted=("ja_JP.UTF-8 UTF-8" "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8" "de_DE ISO-8859-1")
+
+# Testing: one package a line.
+test_packages=(
+    appstream
+    blhc
+    build-essential
+    clang
+    debhelper
+    desktop-file-utils
+    devscripts
+    dpkg-dev
+    file
+    imagemagick
+    libbenchmark-dev
+    libclang-rt-14-dev
+    libgmock-dev
+    libgtest-dev
+    lintian
+    locales
+    openbox
+    x11-utils
+    xauth
+    xdotool
+    xvfb
+)
+test_locales=("ja_JP.UTF-8 UTF-8" "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8" "de_DE ISO-8859-1")
+
+testing=0
+case ${1:-} in
+--test) testing=1 ;;
+'') ;;
+*)
+    echo "usage: $0 [--test]" >&2
+    exit 2
+    ;;
+esac
+if ((testing)); then packages+=("${test_packages[@]}"); fi
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -27,8 +70,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+((testing)) || exit 0
 generate=0
-for l in "${locales_wanted[@]}"; do
+for l in "${test_locales[@]}"; do
     if ! grep -qx "$l" /etc/locale.gen 2>/dev/null; then
         echo "$l" | as_root tee -a /etc/locale.gen >/dev/null
         generate=1

@@ -59,10 +59,10 @@ require_tools() {
     local tool
     for tool in Xvfb openbox xdotool import; do
         command -v "$tool" >/dev/null ||
-            fail "$tool is not installed; run tools/setup-debian.sh"
+            fail "$tool is not installed; run tools/setup-debian.sh --test"
     done
     grep -qix 'ja_JP.utf-\?8' <<<"$(locale -a)" ||
-        fail "the locale ja_JP.UTF-8 is not generated; run tools/setup-debian.sh"
+        fail "the locale ja_JP.UTF-8 is not generated; run tools/setup-debian.sh --test"
 }
 
 # Xvfb picks a free display itself and writes its number to the given descriptor; 96 dpi makes

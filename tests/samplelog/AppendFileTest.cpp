@@ -36,7 +36,7 @@ TEST_F(AppendFileTest, KeepsEveryExistingByteAndPutsTheRecordOnLinesOfItsOwn) {
 
 TEST_F(AppendFileTest, WritesTheCommentInTheLatin1LocaleWithQuestionMarksForTheRest) {
     const std::string codePage = CodePageOfLocale("de_DE");
-    ASSERT_EQ(codePage, "ISO-8859-1") << "tools/setup-debian.sh installs the locale de_DE";
+    ASSERT_EQ(codePage, "ISO-8859-1") << "tools/setup-debian.sh --test installs the locale de_DE";
     const SampleLogWriter german(FixedClock(WorkedExampleInstant()), "de_DE.ISO-8859-1", codePage);
     ColorState state;
     state.InRed = 255;

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CodePageOfLocale, IsTheCharacterSetOfTheInstalledLocale) {
     const std::string latin1 = CodePageOfLocale("de_DE");
-    ASSERT_EQ(latin1, "ISO-8859-1") << "tools/setup-debian.sh installs the locale de_DE";
+    ASSERT_EQ(latin1, "ISO-8859-1") << "tools/setup-debian.sh --test installs the locale de_DE";
     EXPECT_EQ(CodePageOfLocale("C.UTF-8"), "UTF-8");
     EXPECT_EQ(CodePageOfLocale("xx_YY.NO-SUCH-SET"), "");
 }
@@ -102,7 +102,7 @@ private:
 
 TEST(LocaleCodePageName, FollowsLcAllThenLcCtypeThenLang) {
     ASSERT_EQ(CodePageOfLocale("de_DE"), "ISO-8859-1")
-        << "tools/setup-debian.sh installs the locale de_DE";
+        << "tools/setup-debian.sh --test installs the locale de_DE";
     {
         const ScopedCtypeEnvironment environment("de_DE", "C.UTF-8", "C.UTF-8");
         EXPECT_EQ(LocaleCodePageName(), "ISO-8859-1");
