@@ -120,7 +120,7 @@ TEST_P(InstalledTimeLocaleOf, IsIcusLocaleWhereTheSystemHasItElseRoot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, InstalledTimeLocaleOf,
-    // tools/setup-debian.sh installs the Japanese, German and American English locales.
+    // tools/setup-debian.sh --test installs the Japanese, German and American English locales.
     ::testing::Values(InstalledCase{"Installed", "ja_JP.UTF-8", "ja_JP"},
                       InstalledCase{"InstalledAmerican", "en_US.UTF-8", "en_US"},
                       InstalledCase{"InstalledUnderTheCodesetsOtherSpelling", "de_DE.utf8",
