@@ -86,7 +86,7 @@ void Form1::Form_Load() {
     SetStartupColours(state_);
     setOuterSizeTwips({StartupOuterWidth, StartupOuterHeight});
     state_.LastFormHeight = static_cast<int32_t>(std::floor(outerSizeTwips().height() + 0.5));
-    setWindowTitle("Tinctara Ver  0.04");
+    setWindowTitle(QStringLiteral("Tinctara Ver  " TINCTARA_VERSION));
     state_.CHKLock = true;
     QFont checkBoxFont = BrightLogCHK->font();
     checkBoxFont.setPointSize(8);
