@@ -15,6 +15,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <cstdio>
 #include <type_traits>
 
 namespace tinctara {
@@ -231,6 +232,8 @@ void Form1::WriteFileBTN_Click() {
         const std::string failure =
             sampleLog_.AppendFile(state_, CommentTXT->text().toStdString(), fileName);
         if (!failure.empty()) {
+            // A user who started the program from a terminal sees it there as well.
+            std::fprintf(stderr, "tinctara: %s\n", failure.c_str());
             showMessage(FromUtf8(failure));
         }
     }
