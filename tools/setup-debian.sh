@@ -10,6 +10,7 @@ packages=(
     xvfb xauth openbox x11-utils imagemagick xdotool
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file
+    weston qt6-wayland dbus-daemon at-spi2-core python3-dbus
 )
 locales_wanted=("ja_JP.UTF-8 UTF-8" "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8" "de_DE ISO-8859-1")
 
