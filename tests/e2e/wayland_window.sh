@@ -15,10 +15,13 @@ start_wayland_session
 workdir=$scratch/work
 mkdir "$workdir"
 
-# start_program ARGUMENTS...: the program on Wayland with its accessibility bridge on.
+# start_program ARGUMENTS...: the program on Wayland with its accessibility bridge on. In the
+# sanitizer run, Qt's Wayland plugin and Mesa keep no frame pointers: only the slow unwinder
+# shows the leak suppressions in tools/lsan.supp the frames they match.
 start_program() {
     (cd "$workdir" && exec env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=wayland \
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" "$@") \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" "$program" "$@") \
         >"$scratch/stdout" 2>"$scratch/tinctara.log" &
     app_pid=$!
 }
