@@ -22,9 +22,11 @@ packages+=(
 # Testing: one package a line.
 test_packages=(
     appstream
+    at-spi2-core
     blhc
     build-essential
     clang
+    dbus-daemon
     debhelper
     desktop-file-utils
     devscripts
@@ -38,6 +40,9 @@ test_packages=(
     lintian
     locales
     openbox
+    python3-dbus
+    qt6-wayland
+    weston
     x11-utils
     xauth
     xdotool

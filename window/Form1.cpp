@@ -16,6 +16,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <type_traits>
 
@@ -95,7 +96,7 @@ void Form1::Form_Load() {
     SetStartupColours(state_);
     setOuterSizeTwips({StartupOuterWidth, StartupOuterHeight});
     state_.LastFormHeight = static_cast<int32_t>(std::floor(outerSizeTwips().height() + 0.5));
-    setWindowTitle("Tinctara Ver  0.04");
+    setWindowTitle(QStringLiteral("Tinctara Ver  " TINCTARA_VERSION));
     state_.CHKLock = true;
     QFont checkBoxFont = BrightLogCHK->font();
     checkBoxFont.setPointSize(8);
@@ -246,6 +247,8 @@ void Form1::WriteFileBTN_Click() {
         const std::string failure =
             sampleLog_.AppendFile(state_, CommentTXT->text().toStdString(), fileName);
         if (!failure.empty()) {
+            // A user who started the program from a terminal sees it there as well.
+            std::fprintf(stderr, "tinctara: %s\n", failure.c_str());
             showMessage(FromUtf8(failure));
         }
     }

@@ -6,6 +6,7 @@
 #include "LayoutGrid.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -57,6 +58,11 @@ void SetAlignment(QLineEdit *textBox, TextAlignment alignment) {
     }
 }
 
+bool OnWayland() {
+    static const bool onWayland = QGuiApplication::platformName().startsWith("wayland");
+    return onWayland;
+}
+
 } // namespace
 
 QList<QWidget *> Form1::controls() const {
@@ -89,7 +95,10 @@ bool Form1::event(QEvent *event) {
     const bool handled = QWidget::event(event);
     // The frame becomes known once the window manager has framed the window, at the latest by
     // the first move after showing: then the client size is corrected to give the outer size.
-    if (frameCorrectionPending_ && event->type() == QEvent::Move && windowHandle() != nullptr) {
+    // On Wayland the window has no position and no move follows; Qt's own decoration, where
+    // it draws one, gives the frame once the window is shown.
+    if (frameCorrectionPending_ && windowHandle() != nullptr &&
+        (event->type() == QEvent::Move || (OnWayland() && isVisible()))) {
         const QMargins frame = windowHandle()->frameMargins();
         if (!frame.isNull()) {
             frameCorrectionPending_ = false;

@@ -7,11 +7,12 @@ set -euo pipefail
 cmake=$1
 build=$2
 here=$(dirname "$(realpath "$0")")
+source "$here/session.sh"
 source "$here/x_session.sh"
 source "$here/window_grid.sh"
 source "$here/sample_log.sh"
 
-require_tools
+require_x_tools
 "$cmake" --install "$build" --prefix "$scratch/prefix" >"$scratch/install.out" 2>&1 ||
     fail "cmake --install $build failed: $(<"$scratch/install.out")"
 program=$scratch/prefix/bin/tinctara
@@ -52,7 +53,7 @@ type_into 1.5 17.5 "  e2e, orange  "
 xdotool key alt+b
 await_swatches "$orange" "$orange"
 expect_record "e2e, orange" "InClr,255,128,0,33023,DecHexFF8000" "OutClr,255,128,0,33023,DecHexFF8000"
-press_write_to_log
+press_write_to_log xdotool key alt+r
 expect_logs
 
 # A 24-bit value (In1677TXT, row 4) taken by Alt+1: 65536 is blue 1. The output stays orange,
@@ -66,7 +67,7 @@ expect_swatch_edges "$blue_one" "$orange"
 type_into 1.5 17.5 "lost by the layout pass"
 click 2 7.5
 expect_record "Comment to Log-Write" "InClr,0,0,1,65536,DecHex000001" "OutClr,255,128,0,33023,DecHexFF8000"
-press_write_to_log
+press_write_to_log xdotool key alt+r
 expect_logs
 await_swatches "$blue_one" "$orange"
 

@@ -16,14 +16,15 @@ expect_record() {
     expected_records+=("$record")
 }
 
-# press_write_to_log: Alt+R, then waits until the second file has grown by a record.
+# press_write_to_log COMMAND...: runs the command that presses Write to Log, then waits until
+# the second file has grown by a record.
 press_write_to_log() {
     local before=0 pressed_at
     [[ -e $workdir/ColorSMP.CSV ]] && before=$(stat -c %s "$workdir/ColorSMP.CSV")
     pressed_at=$(date +%s)
-    xdotool key alt+r
+    "$@"
     wait_until 10 csv_grew_beyond "$before" ||
-        fail "Alt+R (Write to Log &R) did not append to ColorSMP.CSV in $workdir"
+        fail "Write to Log pressed by '$*' did not append to ColorSMP.CSV in $workdir"
     record_windows+=("$pressed_at $(date +%s)")
 }
 

@@ -54,10 +54,15 @@ INSTANTIATE_TEST_SUITE_P(ClickOrAccessKey, WriteButtonTest, ::testing::Values(fa
 
 TEST_F(SampleLogTest, UnwritableTextLogShowsOneMessageAndTheCsvLogIsStillWritten) {
     ASSERT_TRUE(QDir(directory_.path()).mkdir("ColorSMP.TXT"));
+    ::testing::internal::CaptureStderr();
     click("WriteFileBTN");
+    const QString written = QString::fromStdString(::testing::internal::GetCapturedStderr());
     ASSERT_EQ(messages_.shown().size(), 1u);
     EXPECT_TRUE(messages_.shown().front().text.startsWith(FailurePrefix))
         << messages_.shown().front().text.toStdString();
+    // A user at a terminal reads the same failure there, as one line of its own.
+    EXPECT_TRUE(written.split('\n').contains("tinctara: " + messages_.shown().front().text))
+        << written.toStdString();
     EXPECT_EQ(messages_.shown().front().buttonCount, 1);
     EXPECT_TRUE(QFileInfo(QDir(directory_.path()).filePath("ColorSMP.TXT")).isDir());
     EXPECT_EQ(ReadFile(QDir(directory_.path()).filePath("ColorSMP.CSV")), OrangeRecord);

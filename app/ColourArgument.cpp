@@ -1,0 +1,60 @@
+#include "ColourArgument.h"
+
+#include "model/DecimalConversion.h"
+#include "model/HexText.h"
+#include "model/NumberText.h"
+
+#include <QStringList>
+
+namespace tinctara {
+namespace {
+
+// The steps every convert button runs after its conversion, for the input side.
+ColourReading Completed(ColorState state) {
+    ActUnder255to1677(state);
+    ActUnder255toFF(state);
+    return {state, {}};
+}
+
+ColorState StartupState() {
+    ColorState state;
+    SetStartupColours(state);
+    return state;
+}
+
+} // namespace
+
+ColourReading ReadHexArgument(const QString &text) {
+    ColorState state = StartupState();
+    const HexRefusal refusal = ActFFto255(state, text.toStdU32String());
+    if (refusal != HexRefusal::None) {
+        return {std::nullopt, std::string(RefusalMessage(refusal))};
+    }
+    return Completed(state);
+}
+
+ColourReading ReadValueArgument(const QString &text) {
+    ColorState state = StartupState();
+    Act1677to255(state, text.toStdU32String());
+    return Completed(state);
+}
+
+ColourReading ReadRgbArgument(const QString &text) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 3) {
+        return {std::nullopt, "--rgb takes three components R,G,B, each 0 to 255; '" +
+                                  text.toStdString() + "' has " + std::to_string(parts.size())};
+    }
+    ColorState state = StartupState();
+    state.InRed = static_cast<int16_t>(TrimInt255(parts[0].toStdU32String()));
+    state.InGreen = static_cast<int16_t>(TrimInt255(parts[1].toStdU32String()));
+    state.InBlue = static_cast<int16_t>(TrimInt255(parts[2].toStdU32String()));
+    return Completed(state);
+}
+
+std::string ColourLine(const ColorState &state) {
+    return state.InFFstr + ' ' + ValueText(state.In1677) + ' ' + ComponentText(state.InRed) + ',' +
+           ComponentText(state.InGreen) + ',' + ComponentText(state.InBlue);
+}
+
+} // namespace tinctara

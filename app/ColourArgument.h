@@ -1,0 +1,31 @@
+#pragma once
+
+// The colour options read their text exactly as the window reads its input boxes: the same
+// model functions, on a scratch ColorState.
+
+#include "model/ColorState.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace tinctara {
+
+// A colour option's reading: the colour, or the one line that refuses the text.
+struct ColourReading {
+    std::optional<ColorState> colour;
+    std::string refusal; // UTF-8
+};
+
+// --hex: the text as InFFTXT reads it; refused as BTN_FF refuses it.
+ColourReading ReadHexArgument(const QString &text);
+// --value: the text as In1677TXT reads it: rounded and clamped, never refused.
+ColourReading ReadValueArgument(const QString &text);
+// --rgb: three texts split at commas, each as a component box reads it.
+ColourReading ReadRgbArgument(const QString &text);
+
+// The input colour as one line of --print: "RRGGBB N R,G,B".
+std::string ColourLine(const ColorState &state);
+
+} // namespace tinctara

@@ -1,0 +1,83 @@
+#include "DisplayCheck.h"
+
+#include "CommandLine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tinctara {
+namespace {
+
+bool Set(const char *variable) {
+    return !qEnvironmentVariableIsEmpty(variable);
+}
+
+bool X11Reachable() {
+    return Set("DISPLAY");
+}
+
+// Without WAYLAND_DISPLAY the Wayland client library tries "wayland-0" in XDG_RUNTIME_DIR.
+bool WaylandReachable() {
+    return Set("WAYLAND_DISPLAY") || Set("WAYLAND_SOCKET") ||
+           (Set("XDG_RUNTIME_DIR") &&
+            QFileInfo::exists(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath("wayland-0")));
+}
+
+QtMessageHandler PreviousHandler = nullptr;
+
+void EndOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type != QtFatalMsg) {
+        PreviousHandler(type, context, message);
+        return;
+    }
+    const QByteArray line = CannotOpenWindow(message.section(QLatin1Char('\n'), 0, 0)).toUtf8();
+    std::fprintf(stderr, "%s\n", line.constData());
+    // Qt is half set up here: nothing of it may run on the way out.
+    std::_Exit(CommandLine::NoWindow);
+}
+
+} // namespace
+
+QString MissingDisplay(const QString &platformOption) {
+    const QString requested =
+        platformOption.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformOption;
+    // Qt tries a list "first;second" in turn; each name may carry ":options".
+    bool x11 = requested.isEmpty();
+    bool wayland = requested.isEmpty();
+    for (const QString &entry : requested.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0);
+        if (name == QLatin1String("xcb")) {
+            x11 = true;
+        } else if (name.startsWith(QLatin1String("wayland"))) {
+            wayland = true;
+        } else {
+            return {};
+        }
+    }
+    if ((x11 && X11Reachable()) || (wayland && WaylandReachable())) {
+        return {};
+    }
+    const QString unset = x11 && wayland ? "DISPLAY and WAYLAND_DISPLAY are not set"
+                          : x11          ? "DISPLAY is not set"
+                                         : "WAYLAND_DISPLAY is not set";
+    return CannotOpenWindow("no display (" + unset +
+                            "); run it in a desktop session, or give --print with a colour");
+}
+
+QString CannotOpenWindow(const QString &reason) {
+    return "tinctara: cannot open a window: " + reason;
+}
+
+StartupFailureGuard::StartupFailureGuard() {
+    PreviousHandler = qInstallMessageHandler(EndOnFatal);
+}
+
+StartupFailureGuard::~StartupFailureGuard() {
+    qInstallMessageHandler(PreviousHandler);
+}
+
+} // namespace tinctara

@@ -1,0 +1,223 @@
+#include "model/HexText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tinctara::test {
+namespace {
+
+struct Ended {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+// Starts the program with no display at all: no X11, no Wayland, no platform chosen, and a
+// runtime directory without a Wayland socket. Extra "NAME=value" entries go on top.
+QProcess *Start(QProcess &process, const QStringList &arguments, const QStringList &extra = {}) {
+    static const QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"}) {
+        environment.remove(name);
+    }
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    for (const QString &entry : extra) {
+        environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    }
+    process.setProcessEnvironment(environment);
+    process.start(TINCTARA_PROGRAM, arguments);
+    return &process;
+}
+
+Ended RunProgram(const QStringList &arguments, const QStringList &extra = {}) {
+    QProcess process;
+    Start(process, arguments, extra);
+    EXPECT_TRUE(process.waitForFinished(20000)) << "the program did not end";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "the program crashed";
+    return {process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString(), process.exitCode()};
+}
+
+const std::string Program = TINCTARA_PROGRAM;
+const std::string &Usage() {
+    static const std::string usage = RunProgram({"--help"}).out;
+    return usage;
+}
+std::string Refusal(HexRefusal refusal) {
+    return "tinctara: " + std::string(RefusalMessage(refusal)) + "\n";
+}
+const std::string NoDisplay = "tinctara: cannot open a window: no display (DISPLAY and "
+                              "WAYLAND_DISPLAY are not set); run it in a desktop session, or "
+                              "give --print with a colour\n";
+
+struct Invocation {
+    const char *name;
+    QStringList arguments;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+std::ostream &operator<<(std::ostream &stream, const Invocation &invocation) {
+    return stream << invocation.arguments.join(' ').toStdString();
+}
+
+// Usage() is only known once the program has run, so the table holds this in its place.
+const std::string UsageText = "<usage>";
+std::string Expanded(const std::string &text) {
+    std::string expanded = text;
+    if (const size_t at = expanded.find(UsageText); at != std::string::npos) {
+        expanded.replace(at, UsageText.size(), Usage());
+    }
+    return expanded;
+}
+
+class CommandLineTest : public ::testing::TestWithParam<Invocation> {};
+
+TEST_P(CommandLineTest, PrintsAndEndsWithItsStatus) {
+    const Invocation &expected = GetParam();
+    const Ended run = RunProgram(expected.arguments);
+    EXPECT_EQ(run.out, Expanded(expected.out));
+    EXPECT_EQ(run.err, Expanded(expected.err));
+    EXPECT_EQ(run.status, expected.status);
+}
+
+const std::string Orange = "FF8000 33023 255,128,0\n";
+const std::string Version = "tinctara " TINCTARA_VERSION "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineTest,
+    ::testing::Values(
+        Invocation{"Help", {"--help"}, UsageText, "", 0},
+        Invocation{"HelpShort", {"-h"}, UsageText, "", 0},
+        Invocation{"HelpBeforeAColour", {"--hex", "zz", "--help"}, UsageText, "", 0},
+        Invocation{"Version", {"--version"}, Version, "", 0},
+        Invocation{"VersionShort", {"-v"}, Version, "", 0},
+        // The colour options read as the input boxes do: trimmed, either case, lenient
+        // numbers, clamped, and never folded from full-width forms.
+        Invocation{"Hex", {"--hex", "ff8000", "--print"}, Orange, "", 0},
+        Invocation{"HexTrimmed", {"--print", "--hex", "  Ff8000  "}, Orange, "", 0},
+        Invocation{"Value", {"--value", "33023", "--print"}, Orange, "", 0},
+        Invocation{
+            "ValueRoundsHalfUp", {"--value", "65535.5", "--print"}, "000001 65536 0,0,1\n", "", 0},
+        Invocation{
+            "ValueClamped", {"--value", "1e30", "--print"}, "FFFFFF 16777215 255,255,255\n", "", 0},
+        Invocation{"ValueNegative", {"--value", "-7", "--print"}, "000000 0 0,0,0\n", "", 0},
+        Invocation{"ValueHexPrefix", {"--value", "&HFF", "--print"}, "FF0000 255 255,0,0\n", "", 0},
+        Invocation{"ValueNotANumber", {"--value", "abc", "--print"}, "000000 0 0,0,0\n", "", 0},
+        Invocation{"Rgb", {"--rgb", "255,128,0", "--print"}, Orange, "", 0},
+        Invocation{
+            "RgbLenient", {"--rgb", "300, 12.9 ,", "--print"}, "FF0C00 3327 255,12,0\n", "", 0},
+        Invocation{"HexTooShort", {"--hex", "ff80", "--print"}, "", Refusal(HexRefusal::Length), 2},
+        Invocation{"HexBadCharacter",
+                   {"--hex", "ff80zz", "--print"},
+                   "",
+                   Refusal(HexRefusal::Character),
+                   2},
+        Invocation{"HexFullWidth",
+                   {"--hex", "ＦＦ８０００", "--print"},
+                   "",
+                   Refusal(HexRefusal::Character),
+                   2},
+        Invocation{"HexEmpty", {"--hex", ""}, "", Refusal(HexRefusal::Length), 2},
+        // Refused before any window is needed, so also without a display.
+        Invocation{
+            "HexRefusedForTheWindow", {"--hex", "#ff8000"}, "", Refusal(HexRefusal::Length), 2},
+        Invocation{"RgbTwoComponents",
+                   {"--rgb", "1,2", "--print"},
+                   "",
+                   "tinctara: --rgb takes three components R,G,B, each 0 to 255; '1,2' has 2\n",
+                   2},
+        Invocation{
+            "UnknownOption", {"--bogus"}, "", "tinctara: Unknown option 'bogus'.\n" + UsageText, 2},
+        Invocation{"UnknownShortOption",
+                   {"-x", "--hex", "ff8000", "--print"},
+                   "",
+                   "tinctara: Unknown option 'x'.\n" + UsageText,
+                   2},
+        Invocation{"MissingValue",
+                   {"--print", "--rgb"},
+                   "",
+                   "tinctara: Missing value after '--rgb'.\n" + UsageText,
+                   2},
+        Invocation{"UnexpectedArgument",
+                   {"ff8000"},
+                   "",
+                   "tinctara: Unexpected argument 'ff8000'.\n" + UsageText,
+                   2},
+        Invocation{"TwoColours",
+                   {"--hex", "ff8000", "--value", "1", "--print"},
+                   "",
+                   "tinctara: Give one colour: one of --hex, --value and --rgb, once.\n" +
+                       UsageText,
+                   2},
+        Invocation{"OneColourTwice",
+                   {"--rgb", "1,2,3", "--rgb", "4,5,6", "--print"},
+                   "",
+                   "tinctara: Give one colour: one of --hex, --value and --rgb, once.\n" +
+                       UsageText,
+                   2},
+        // Qt's own options are taken, with their values, and left to Qt.
+        Invocation{"QtOptions",
+                   {"-platform", "offscreen", "-style", "fusion", "-reverse", "--hex", "ff8000",
+                    "-qwindowtitle", "x", "--print"},
+                   Orange,
+                   "",
+                   0},
+        // Everything that needs a window ends with one line when there is no display.
+        Invocation{"NoDisplay", {}, "", NoDisplay, 1},
+        Invocation{"NoDisplayPrintAtClose", {"--print"}, "", NoDisplay, 1},
+        Invocation{"NoDisplayWithAColour", {"--rgb", "1,2,3"}, "", NoDisplay, 1},
+        Invocation{"NoDisplayForX11",
+                   {"-platform", "xcb"},
+                   "",
+                   "tinctara: cannot open a window: no display (DISPLAY is not set); run it in a "
+                   "desktop session, or give --print with a colour\n",
+                   1}),
+    [](const ::testing::TestParamInfo<Invocation> &info) { return std::string(info.param.name); });
+
+TEST(CommandLineHelpTest, NamesTheProgramAndEveryOption) {
+    const std::string &usage = Usage();
+    EXPECT_EQ(usage.rfind("Usage: " + Program + " [options]\n", 0), 0u) << usage;
+    for (const char *option : {"-h, --help", "-v, --version", "--hex <RRGGBB>", "--value <N>",
+                               "--rgb <R,G,B>", "--print", "-platform"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option << " in\n" << usage;
+    }
+}
+
+// Qt's abort when its platform plugin cannot start becomes the same kind of line and status.
+TEST(CommandLineDisplayTest, APlatformThatCannotStartEndsWithOneLineNotAnAbort) {
+    ASSERT_FALSE(QFileInfo::exists("/tmp/.X11-unix/X4242")) << "display :4242 is in use";
+    for (const auto &[arguments, extra] : std::vector<std::pair<QStringList, QStringList>>{
+             {{}, {"DISPLAY=:4242"}}, {{"-platform", "bogus"}, {}}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString() + extra.join(' ').toStdString());
+        const Ended run = RunProgram(arguments, extra);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        const size_t lastLine = run.err.rfind('\n', run.err.size() - 2);
+        const std::string last = run.err.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
+        EXPECT_EQ(last.rfind("tinctara: cannot open a window: ", 0), 0u) << run.err;
+    }
+}
+
+// A platform that needs no display passes the check: the window opens and waits for the user.
+TEST(CommandLineDisplayTest, OffscreenOpensTheWindowWithoutADisplay) {
+    QProcess process;
+    Start(process, {"-platform", "offscreen", "--print"});
+    EXPECT_FALSE(process.waitForFinished(2000))
+        << "ended with status " << process.exitCode() << ": "
+        << process.readAllStandardError().toStdString();
+    process.kill();
+    process.waitForFinished();
+}
+
+} // namespace
+} // namespace tinctara::test

@@ -1,0 +1,76 @@
+# shellcheck shell=bash
+# Sourced by the end-to-end tests: a scratch directory, failure reporting, and a trap that stops
+# every process the test started, by PID and in reverse order, however the test ends.
+
+scratch=$(mktemp -d -t tinctara-e2e.XXXXXX)
+started_pids=()
+app_pid=
+
+fail() {
+    echo "e2e FAILED: $*" >&2
+    exit 1
+}
+
+# The log of a helper process, shown when the test fails.
+show_log() {
+    if [[ -s $1 ]]; then
+        echo "---- $(basename "$1") ----" >&2
+        cat "$1" >&2
+    fi
+}
+
+stop_process() {
+    if [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; then
+        kill "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+    fi
+}
+
+finish() {
+    local status=$? index
+    trap - EXIT
+    if [[ $status -ne 0 ]]; then
+        for log in "$scratch"/*.log; do show_log "$log"; done
+    fi
+    stop_process "$app_pid"
+    for ((index = ${#started_pids[@]} - 1; index >= 0; index--)); do
+        stop_process "${started_pids[index]}"
+    done
+    rm -rf "$scratch"
+    exit "$status"
+}
+trap finish EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'echo "e2e FAILED: command failed at line $LINENO: $BASH_COMMAND" >&2' ERR
+
+# Polls a command until it succeeds; the timeout is generous, only there to end a hung run.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null ||
+            fail "$tool is not installed; run tools/setup-debian.sh --test"
+    done
+    grep -qix 'ja_JP.utf-\?8' <<<"$(locale -a)" ||
+        fail "the locale ja_JP.UTF-8 is not generated; run tools/setup-debian.sh --test"
+}
+
+# Nothing of the caller's session or home reaches the programs the test starts.
+private_home() {
+    export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config
+    export XDG_RUNTIME_DIR=$scratch/runtime
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    unset SESSION_MANAGER QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI \
+        QT_ENABLE_HIGHDPI_SCALING QT_USE_PHYSICAL_DPI DBUS_SESSION_BUS_ADDRESS
+}
