@@ -5,9 +5,9 @@
 require_wayland_tools() {
     require_tools weston weston-screenshooter dbus-daemon convert /usr/bin/python3
     /usr/bin/python3 -c 'import dbus' 2>/dev/null ||
-        fail "python3-dbus is not installed; run tools/setup-debian.sh"
+        fail "python3-dbus is not installed; run tools/setup-debian.sh --test"
     [[ -x /usr/libexec/at-spi-bus-launcher ]] ||
-        fail "at-spi2-core is not installed; run tools/setup-debian.sh"
+        fail "at-spi2-core is not installed; run tools/setup-debian.sh --test"
 }
 
 # A black desktop without panel or on-screen keyboard: everything not black is the window.
