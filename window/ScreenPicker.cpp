@@ -24,6 +24,8 @@ void ScreenPicker::start(Form1 &window, ColourSwatch &inputSwatch) {
     auto *picker = new ScreenPicker(window, inputSwatch);
     // While the swatch holds both grabs, every press, move and key anywhere comes to it.
     inputSwatch.installEventFilter(picker);
+    // Moves without a button held reach a widget only while it tracks the mouse.
+    inputSwatch.setMouseTracking(true);
     inputSwatch.grabMouse(Qt::CrossCursor);
     inputSwatch.grabKeyboard();
     inputSwatch.preview(colourAt(QCursor::pos()));
@@ -101,6 +103,7 @@ void ScreenPicker::finish() {
         swatch_->removeEventFilter(this);
         swatch_->releaseKeyboard();
         swatch_->releaseMouse();
+        swatch_->setMouseTracking(false);
         swatch_->endPreview();
     }
     deleteLater();

@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <functional>
@@ -37,6 +38,29 @@ void CopyColour(const QColor &colour, const QString &text) {
     QGuiApplication::clipboard()->setMimeData(ColourMimeData(colour, text));
 }
 
+// The captions hold no V, H or D, so no entry marks its key with an ampersand; each shows its
+// key as its shortcut instead. A menu that belongs to no menu bar never sees its shortcuts,
+// so the menu itself runs the entry of a key pressed while it is open.
+class KeyedMenu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        if (event->modifiers() == Qt::NoModifier) {
+            for (QAction *action : actions()) {
+                if (action->shortcut() == QKeySequence(event->key())) {
+                    // Closed first: picking takes the pointer, which the open menu holds.
+                    close();
+                    action->trigger();
+                    return;
+                }
+            }
+        }
+        QMenu::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
 void OpenSwatchMenu(Form1 &window, const ColourSwatch &swatch, ColourSwatch &inputSwatch,
@@ -48,8 +72,6 @@ void OpenSwatchMenu(Form1 &window, const ColourSwatch &swatch, ColourSwatch &inp
         Qt::Key key;
         std::function<void()> run;
     };
-    // The captions hold no V, H or D, so no entry marks its key with an ampersand; each shows
-    // its key beside it instead, and the key works while the menu is open.
     const Entry entries[] = {
         {"Pick from Screen", Qt::Key_P,
          [&window, &inputSwatch] { PickFromScreen(window, inputSwatch); }},
@@ -60,13 +82,11 @@ void OpenSwatchMenu(Form1 &window, const ColourSwatch &swatch, ColourSwatch &inp
         {"Copy R, G, B", Qt::Key_C,
          [colour, text = notations.components] { CopyColour(colour, text); }},
     };
-    auto *menu = new QMenu(&window);
+    auto *menu = new KeyedMenu(&window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const Entry &entry : entries) {
         QAction *action = menu->addAction(entry.caption);
         action->setShortcut(QKeySequence(entry.key));
-        // A key triggers the entry without closing the menu; the entry's work comes after.
-        QObject::connect(action, &QAction::triggered, menu, &QMenu::close);
         QObject::connect(action, &QAction::triggered, &window, entry.run);
     }
     menu->popup(globalPosition);
