@@ -7,7 +7,8 @@ packages=(
     qt6-base-dev libgl-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     locales fonts-ipafont-gothic
-    xvfb xauth openbox x11-utils imagemagick xdotool
+    xvfb xauth openbox x11-utils imagemagick xdotool xclip dbus-daemon python3-dbus python3-gi
+    libxcb1-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file
 )

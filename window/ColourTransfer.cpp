@@ -4,9 +4,9 @@
 #include "ColourText.h"
 
 #include <QDrag>
-#include <QWidget>
 #include <QMimeData>
 #include <QPixmap>
+#include <QWidget>
 
 namespace tinctara {
 

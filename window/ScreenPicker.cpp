@@ -12,8 +12,12 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 namespace tinctara {
 
@@ -31,33 +35,55 @@ void ScreenPicker::start(Form1 &window, ColourSwatch &inputSwatch) {
     inputSwatch.preview(colourAt(QCursor::pos()));
 }
 
+namespace {
+
+// The pointer in device pixels. Qt hands out positions in whole device-independent pixels,
+// which at a scale factor like 1.5 cannot name every device pixel, so under X11 the server is
+// asked where the pointer is.
+QPoint DevicePointer(QPointF globalPosition, qreal factor) {
+    // The offscreen platform offers the X11 interface too, without a connection behind it.
+    auto *x11 = QGuiApplication::platformName() == "xcb"
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    if (xcb_connection_t *connection = x11 != nullptr ? x11->connection() : nullptr) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&free)> reply(
+            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr),
+            &free);
+        if (reply != nullptr) {
+            return {reply->root_x, reply->root_y};
+        }
+    }
+    return (globalPosition * factor).toPoint();
+}
+
+} // namespace
+
 QColor ScreenPicker::colourAt(QPointF globalPosition) {
     QScreen *screen = QGuiApplication::screenAt(globalPosition.toPoint());
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
     }
-    // At a scale factor above 1 a device-independent pixel covers several device pixels, and
-    // only the fractional position tells which of them lies under the pointer. The grab
-    // around it is a few device-independent pixels wide, so it holds that device pixel
-    // whichever way the scaling rounds its corner.
-    const QPointF local = globalPosition - screen->geometry().topLeft();
+    // A screen's corner has the same coordinates in device and in device-independent pixels.
+    const QRect geometry = screen->geometry();
     const qreal factor = screen->devicePixelRatio();
-    // X refuses a grab that reaches past the screen's edge.
-    const QSize size = screen->geometry().size();
-    const int left = std::clamp(static_cast<int>(std::floor(local.x())) - 1, 0, size.width() - 3);
-    const int top = std::clamp(static_cast<int>(std::floor(local.y())) - 1, 0, size.height() - 3);
+    const QPoint device = DevicePointer(globalPosition, factor) - geometry.topLeft();
+    // The grab is given in device-independent pixels; a few of them around the pointer hold its
+    // device pixel whichever way the scaling rounds the grab's corner. X refuses a grab that
+    // reaches past the screen's edge.
+    auto corner = [factor](int at, int extent) {
+        return std::clamp(static_cast<int>(std::floor(at / factor)) - 1, 0, extent - 3);
+    };
+    const int left = corner(device.x(), geometry.width());
+    const int top = corner(device.y(), geometry.height());
     const QImage grabbed = screen->grabWindow(0, left, top, 3, 3).toImage();
     if (grabbed.isNull()) {
         return {};
     }
-    // The pointer's device position is whole; the small allowance absorbs the division by
-    // the factor that the device-independent position went through.
-    auto devicePixel = [factor](qreal at, int corner) {
-        return static_cast<int>(std::floor(at * factor + 1e-6)) -
-               static_cast<int>(std::lround(corner * factor));
-    };
-    const int x = std::clamp(devicePixel(local.x(), left), 0, grabbed.width() - 1);
-    const int y = std::clamp(devicePixel(local.y(), top), 0, grabbed.height() - 1);
+    const int x = std::clamp(device.x() - static_cast<int>(std::lround(left * factor)), 0,
+                             grabbed.width() - 1);
+    const int y = std::clamp(device.y() - static_cast<int>(std::lround(top * factor)), 0,
+                             grabbed.height() - 1);
     return grabbed.pixelColor(x, y).toRgb();
 }
 

@@ -20,14 +20,14 @@ public:
     // The picker lives until the pick ends.
     static void start(Form1 &window, ColourSwatch &inputSwatch);
 
-    // The colour of the device pixel under a point given in device-independent pixels.
-    static QColor colourAt(QPointF globalPosition);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ScreenPicker(Form1 &window, ColourSwatch &inputSwatch);
+    // The colour of the device pixel under the pointer, which an event saw at the global
+    // position (in device-independent pixels).
+    static QColor colourAt(QPointF globalPosition);
     void finish();
 
     QPointer<Form1> window_;

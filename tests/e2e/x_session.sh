@@ -6,6 +6,8 @@ scratch=$(mktemp -d -t tinctara-e2e.XXXXXX)
 xvfb_pid=
 wm_pid=
 app_pid=
+# Further processes a test starts, stopped with the rest.
+extra_pids=()
 
 fail() {
     echo "e2e FAILED: $*" >&2
@@ -33,6 +35,8 @@ finish() {
     if [[ $status -ne 0 ]]; then
         for log in "$scratch"/*.log; do show_log "$log"; done
     fi
+    local pid
+    for pid in "${extra_pids[@]}"; do stop_process "$pid"; done
     stop_process "$app_pid"
     stop_process "$wm_pid"
     stop_process "$xvfb_pid"
