@@ -24,19 +24,18 @@ TEST_P(ColourTextTest, ReadsTheFormsUsersCarryAndNothingElse) {
     EXPECT_EQ(ColourFromText(QString::fromUtf16(c.text)), c.colour);
 }
 
-const QColor Orange(255, 128, 0);
+const QColor ParsedOrange(255, 128, 0);
 
 INSTANTIATE_TEST_SUITE_P(
     Accepted, ColourTextTest,
-    ::testing::Values(TextCase{u"#FF8000", Orange}, TextCase{u"#ff8000", Orange},
-                      TextCase{u"FF8000", Orange}, TextCase{u"fFaA09", QColor(255, 170, 9)},
-                      TextCase{u"#F80", QColor(255, 136, 0)}, TextCase{u"rgb(255, 128, 0)", Orange},
-                      TextCase{u"rgb(255,128,0)", Orange},
-                      TextCase{u"RGB( 0 , 0 , 1 )", QColor(0, 0, 1)},
-                      TextCase{u"orange", QColor(255, 165, 0)},
-                      TextCase{u"DarkSlateBlue", QColor(72, 61, 139)},
-                      // What a copy from a terminal or an editor brings along.
-                      TextCase{u"  #FF8000\n", Orange}, TextCase{u"\tFF8000 ", Orange}));
+    ::testing::Values(
+        TextCase{u"#FF8000", ParsedOrange}, TextCase{u"#ff8000", ParsedOrange},
+        TextCase{u"FF8000", ParsedOrange}, TextCase{u"fFaA09", QColor(255, 170, 9)},
+        TextCase{u"#F80", QColor(255, 136, 0)}, TextCase{u"rgb(255, 128, 0)", ParsedOrange},
+        TextCase{u"rgb(255,128,0)", ParsedOrange}, TextCase{u"RGB( 0 , 0 , 1 )", QColor(0, 0, 1)},
+        TextCase{u"orange", QColor(255, 165, 0)}, TextCase{u"DarkSlateBlue", QColor(72, 61, 139)},
+        // What a copy from a terminal or an editor brings along.
+        TextCase{u"  #FF8000\n", ParsedOrange}, TextCase{u"\tFF8000 ", ParsedOrange}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, ColourTextTest,
