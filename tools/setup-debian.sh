@@ -41,10 +41,12 @@ test_packages=(
     locales
     openbox
     python3-dbus
+    python3-gi
     qt6-wayland
     weston
     x11-utils
     xauth
+    xclip
     xdotool
     xvfb
 )

@@ -1,8 +1,11 @@
 #include "ColourSwatch.h"
 
-#include "model/HexText.h"
-#include "model/NumberText.h"
+#include "ColourNotations.h"
+#include "ColourTransfer.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,27 +23,71 @@ void ColourSwatch::setColour(double value1677) {
     }
     colour_ = colour;
     // A screen reader cannot see the fill: the description states it in all three notations.
-    const auto red = static_cast<int16_t>(colour_.red());
-    const auto green = static_cast<int16_t>(colour_.green());
-    const auto blue = static_cast<int16_t>(colour_.blue());
+    const ColourNotations notations = NotationsOf(colour_);
     setAccessibleDescription(QString("Red %1, green %2, blue %3; 24-bit value %4; hex %5")
-                                 .arg(red)
-                                 .arg(green)
-                                 .arg(blue)
-                                 .arg(QString::fromStdString(ValueText(value1677)))
-                                 .arg(QString::fromStdString(ComponentsToFF(red, green, blue))));
+                                 .arg(colour_.red())
+                                 .arg(colour_.green())
+                                 .arg(colour_.blue())
+                                 .arg(notations.value, notations.hex));
+    update();
+}
+
+void ColourSwatch::preview(const QColor &colour) {
+    preview_ = colour;
+    update();
+}
+
+void ColourSwatch::endPreview() {
+    preview_ = QColor();
     update();
 }
 
 void ColourSwatch::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.fillRect(rect(), colour_);
+    painter.fillRect(rect(), preview_.isValid() ? preview_ : colour_);
+}
+
+void ColourSwatch::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) {
+        pressedAt_ = event->position().toPoint();
+    }
+}
+
+void ColourSwatch::mouseMoveEvent(QMouseEvent *event) {
+    if (!pressedAt_ || !(event->buttons() & Qt::LeftButton) ||
+        (event->position().toPoint() - *pressedAt_).manhattanLength() <
+            QApplication::startDragDistance()) {
+        return;
+    }
+    // The drag takes the release, so this press is no click any more.
+    pressedAt_.reset();
+    DragColour(this, colour_);
 }
 
 void ColourSwatch::mouseReleaseEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    const bool pressedHere = pressedAt_.has_value();
+    pressedAt_.reset();
+    if (pressedHere && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
         emit clicked();
     }
+}
+
+void ColourSwatch::contextMenuEvent(QContextMenuEvent *event) {
+    emit menuRequested(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                   : mapToGlobal(rect().center()));
+}
+
+void ColourSwatch::keyPressEvent(QKeyEvent *event) {
+    // The X11 platform turns the Menu key into a context menu event by itself; the offscreen
+    // and Wayland platforms do not, and none of them turns Shift+F10 into one.
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        emit menuRequested(mapToGlobal(rect().center()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace tinctara

@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace tinctara {
 
-// A plain fill of one colour that reports a click.
+// A plain fill of one colour that reports a click, asks for its context menu, and hands its
+// colour to a drag once the pointer has moved far enough with the left button held.
 class ColourSwatch : public QWidget {
     Q_OBJECT
 public:
@@ -14,15 +17,28 @@ public:
     void setColour(double value1677);
     QColor colour() const { return colour_; }
 
+    // Paints the colour in place of its own until endPreview; the colour itself stays.
+    void preview(const QColor &colour);
+    void endPreview();
+
 signals:
     void clicked();
+    // The right button, the Menu key or Shift+F10; at the global point the menu opens.
+    void menuRequested(QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor colour_; // invalid until the first colour is set
+    QColor preview_;
+    // Where the left button went down, while it is held and no drag has begun.
+    std::optional<QPoint> pressedAt_;
 };
 
 } // namespace tinctara

@@ -1,15 +1,18 @@
 #include "Form1.h"
 
 #include "AccessibleNames.h"
+#include "ColourEntry.h"
 #include "ColourSwatch.h"
+#include "MessageBox.h"
+#include "SwatchMenu.h"
 #include "model/BrightnessTuning.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
 #include "model/NumberText.h"
 
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcutEvent>
@@ -90,6 +93,11 @@ void Form1::createControls() {
     for (QWidget *control : controls()) {
         control->setAccessibleName(AccessibleNameOf(control->objectName()));
     }
+    for (ColourSwatch *swatch : {InCLRPIC, OutCLRPIC}) {
+        connect(swatch, &ColourSwatch::menuRequested, this,
+                [this, swatch](QPoint at) { OpenSwatchMenu(*this, *swatch, *InCLRPIC, at); });
+    }
+    setAcceptDrops(true);
 }
 
 void Form1::Form_Load() {
@@ -169,7 +177,7 @@ void Form1::BTN_1677to255_Click() {
 void Form1::BTN_FF_Click() {
     const HexRefusal refusal = ActFFto255(state_, InFFTXT->text().toStdU32String());
     if (refusal != HexRefusal::None) {
-        showMessage(FromUtf8(RefusalMessage(refusal)));
+        ShowMessage(this, FromUtf8(RefusalMessage(refusal)));
     }
     refreshInputSide();
 }
@@ -249,7 +257,7 @@ void Form1::WriteFileBTN_Click() {
         if (!failure.empty()) {
             // A user who started the program from a terminal sees it there as well.
             std::fprintf(stderr, "tinctara: %s\n", failure.c_str());
-            showMessage(FromUtf8(failure));
+            ShowMessage(this, FromUtf8(failure));
         }
     }
 }
@@ -309,14 +317,40 @@ void Form1::mouseReleaseEvent(QMouseEvent *event) {
     }
 }
 
-void Form1::showMessage(const QString &text) {
-    QMessageBox box(this);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    // Some platforms decorate the OK button with an icon; the box shows none at all.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.exec();
+bool Form1::takesDropAt(QPoint position) const {
+    const QWidget *under = childAt(position);
+    return under == nullptr || under == InCLRPIC;
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent *event) {
+    dragMoveEvent(event);
+}
+
+void Form1::dragMoveEvent(QDragMoveEvent *event) {
+    // Any data is taken where a drop belongs, so that a drop of something else gets its message.
+    if (takesDropAt(event->position().toPoint())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void Form1::dropEvent(QDropEvent *event) {
+    if (!takesDropAt(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    if (!EnterColourFrom(*this, event->mimeData())) {
+        // After the drop has ended: the program it came from waits for the end of the drop.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ShowMessage(this,
+                            "ドロップされたデータは色ではありません dropped data holds no colour");
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 } // namespace tinctara

@@ -12,6 +12,7 @@
 #include "samplelog/SampleLogWriter.h"
 
 #include <QHash>
+#include <QPoint>
 #include <QSize>
 #include <QSizeF>
 #include <QWidget>
@@ -44,6 +45,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // A colour dropped on the background or on the input swatch becomes the input colour.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createControls();
@@ -83,7 +88,7 @@ private:
     void setBaseFont(QWidget *control, int pointSize, bool bold);
 
     QList<QWidget *> controls() const;
-    void showMessage(const QString &text);
+    bool takesDropAt(QPoint position) const;
     void setOuterSizeTwips(QSizeF twips);
     QSize toPixels(QSizeF twips) const;
 

@@ -1,0 +1,58 @@
+#include "window/ColourText.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+namespace tinctara::test {
+namespace {
+
+struct TextCase {
+    const char16_t *text;
+    std::optional<QColor> colour;
+};
+
+void PrintTo(const TextCase &c, std::ostream *os) {
+    *os << '"' << QString::fromUtf16(c.text).toStdString() << '"';
+}
+
+class ColourTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ColourTextTest, ReadsTheFormsUsersCarryAndNothingElse) {
+    const TextCase &c = GetParam();
+    EXPECT_EQ(ColourFromText(QString::fromUtf16(c.text)), c.colour);
+}
+
+const QColor ParsedOrange(255, 128, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Accepted, ColourTextTest,
+    ::testing::Values(
+        TextCase{u"#FF8000", ParsedOrange}, TextCase{u"#ff8000", ParsedOrange},
+        TextCase{u"FF8000", ParsedOrange}, TextCase{u"fFaA09", QColor(255, 170, 9)},
+        TextCase{u"#F80", QColor(255, 136, 0)}, TextCase{u"rgb(255, 128, 0)", ParsedOrange},
+        TextCase{u"rgb(255,128,0)", ParsedOrange}, TextCase{u"RGB( 0 , 0 , 1 )", QColor(0, 0, 1)},
+        TextCase{u"orange", QColor(255, 165, 0)}, TextCase{u"DarkSlateBlue", QColor(72, 61, 139)},
+        // What a copy from a terminal or an editor brings along.
+        TextCase{u"  #FF8000\n", ParsedOrange}, TextCase{u"\tFF8000 ", ParsedOrange}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, ColourTextTest,
+    ::testing::Values(
+        TextCase{u"", std::nullopt}, TextCase{u"   ", std::nullopt},
+        TextCase{u"#FF800", std::nullopt}, TextCase{u"FF80000", std::nullopt},
+        TextCase{u"#FF80000", std::nullopt}, TextCase{u"GG0000", std::nullopt},
+        TextCase{u"#GG0000", std::nullopt},
+        // QColor reads these, but they are no colour value a user hands over.
+        TextCase{u"#80FF8000", std::nullopt}, TextCase{u"#FFF888000", std::nullopt},
+        TextCase{u"transparent", std::nullopt}, TextCase{u"F80", std::nullopt},
+        TextCase{u"FF 800", std::nullopt}, TextCase{u"ＦＦ８０００", std::nullopt},
+        TextCase{u"rgb(256, 0, 0)", std::nullopt}, TextCase{u"rgb(２５５, 0, 0)", std::nullopt},
+        TextCase{u"rgb(255, 128)", std::nullopt}, TextCase{u"rgb(-1, 0, 0)", std::nullopt},
+        TextCase{u"rgba(255, 128, 0, 1)", std::nullopt}, TextCase{u"255, 128, 0", std::nullopt},
+        TextCase{u"33023", std::nullopt}, TextCase{u"no colour", std::nullopt},
+        TextCase{u"orange juice", std::nullopt}));
+
+} // namespace
+} // namespace tinctara::test

@@ -1,0 +1,89 @@
+#include "ColourTransferFixture.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <ostream>
+
+namespace tinctara::test {
+namespace {
+
+// The colour the swatch paints, which a preview may differ from the colour it holds.
+QColor Painted(QWidget *swatch) {
+    const QImage image = swatch->grab().toImage();
+    return image.pixelColor(image.rect().center());
+}
+
+// How a pick ends, and whether it takes the colour under the pointer.
+struct PickEnding {
+    const char *name;
+    std::function<void(QWindow *window, QPoint at)> end;
+    bool takes;
+};
+
+void PrintTo(const PickEnding &c, std::ostream *os) {
+    *os << c.name;
+}
+
+// The offscreen platform reads its own windows as its screen, so the output swatch is a
+// known colour to pick from.
+class ScreenPickerTest : public ColourTransferTest,
+                         public ::testing::WithParamInterface<PickEnding> {};
+
+TEST_P(ScreenPickerTest, PreviewsUnderThePointerAndTakesOrRestores) {
+    makeOrangeOutputAndBlueInput();
+    typeInto("CommentTXT", "my own words");
+    ColourSwatch *input = swatch("InCLRPIC");
+    // The screen shows the orange once the window has been repainted.
+    const QPoint global = window().mapToGlobal(centreOf("OutCLRPIC"));
+    ASSERT_TRUE(QTest::qWaitFor([&global, this] {
+        return window().screen()->grabWindow(0).toImage().pixelColor(global) == QColor(255, 128, 0);
+    }));
+    chooseEntry("OutCLRPIC", Qt::Key_P);
+    ASSERT_EQ(QWidget::mouseGrabber(), input);
+    ASSERT_EQ(QWidget::keyboardGrabber(), input);
+
+    // Through the window system's path, which takes the events to the grabbing swatch.
+    QWindow *screenWindow = window().windowHandle();
+    const QPoint overOutput = centreOf("OutCLRPIC");
+    // Two moves: a move to where the pointer already is reaches no widget.
+    QTest::mouseMove(screenWindow, overOutput - QPoint(3, 3));
+    QTest::mouseMove(screenWindow, overOutput);
+    EXPECT_EQ(Painted(input), QColor(255, 128, 0)) << "the preview";
+    EXPECT_EQ(inputTexts(), BlueTexts) << "a preview is no colour yet";
+
+    GetParam().end(screenWindow, overOutput);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+    const QStringList expected = GetParam().takes ? OrangeTexts : BlueTexts;
+    EXPECT_EQ(inputTexts(), expected);
+    EXPECT_EQ(Painted(input), GetParam().takes ? QColor(255, 128, 0) : QColor(0, 0, 255));
+    EXPECT_EQ(outputTexts(), OrangeTexts);
+    EXPECT_EQ(text("CommentTXT"), QString("my own words")) << "a pick is no layout pass";
+    EXPECT_TRUE(messages_.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ScreenPickerTest,
+                         ::testing::Values(PickEnding{"LeftClickTakes",
+                                                      [](QWindow *window, QPoint at) {
+                                                          QTest::mouseClick(window, Qt::LeftButton,
+                                                                            Qt::NoModifier, at);
+                                                      },
+                                                      true},
+                                           PickEnding{"RightButtonCancels",
+                                                      [](QWindow *window, QPoint at) {
+                                                          QTest::mouseClick(window, Qt::RightButton,
+                                                                            Qt::NoModifier, at);
+                                                      },
+                                                      false},
+                                           PickEnding{"EscapeCancels",
+                                                      [](QWindow *window, QPoint) {
+                                                          QTest::keyClick(window, Qt::Key_Escape);
+                                                      },
+                                                      false}));
+
+} // namespace
+} // namespace tinctara::test

@@ -1,0 +1,46 @@
+#include "ColourTransfer.h"
+
+#include "ColourNotations.h"
+#include "ColourText.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QPixmap>
+#include <QWidget>
+
+namespace tinctara {
+
+QMimeData *ColourMimeData(const QColor &colour, const QString &text) {
+    auto *data = new QMimeData;
+    data->setColorData(colour);
+    data->setText(text);
+    return data;
+}
+
+std::optional<QColor> ColourFromMimeData(const QMimeData *data) {
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    if (data->hasColor()) {
+        const auto colour = data->colorData().value<QColor>();
+        if (colour.isValid()) {
+            return colour.toRgb();
+        }
+    }
+    if (data->hasText()) {
+        return ColourFromText(data->text());
+    }
+    return std::nullopt;
+}
+
+void DragColour(QWidget *source, const QColor &colour) {
+    auto *drag = new QDrag(source);
+    drag->setMimeData(ColourMimeData(colour, NotationsOf(colour).hex));
+    // A small patch of the colour under the pointer shows what is being carried.
+    QPixmap patch(24, 24);
+    patch.fill(colour);
+    drag->setPixmap(patch);
+    drag->exec(Qt::CopyAction);
+}
+
+} // namespace tinctara

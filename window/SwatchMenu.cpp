@@ -1,0 +1,95 @@
+#include "SwatchMenu.h"
+
+#include "ColourEntry.h"
+#include "ColourNotations.h"
+#include "ColourSwatch.h"
+#include "ColourTransfer.h"
+#include "Form1.h"
+#include "MessageBox.h"
+#include "PortalColourPicker.h"
+#include "ScreenPicker.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <functional>
+
+namespace tinctara {
+namespace {
+
+void PickFromScreen(Form1 &window, ColourSwatch &inputSwatch) {
+    // A Wayland client cannot read the screen; the desktop portal picks for it.
+    if (QGuiApplication::platformName().startsWith("wayland")) {
+        PortalColourPicker::start(window);
+    } else {
+        ScreenPicker::start(window, inputSwatch);
+    }
+}
+
+void PasteColour(Form1 &window) {
+    if (!EnterColourFrom(window, QGuiApplication::clipboard()->mimeData())) {
+        ShowMessage(&window, "クリップボードの内容は色ではありません clipboard holds no colour");
+    }
+}
+
+void CopyColour(const QColor &colour, const QString &text) {
+    QGuiApplication::clipboard()->setMimeData(ColourMimeData(colour, text));
+}
+
+// The captions hold no V, H or D, so no entry marks its key with an ampersand; each shows its
+// key as its shortcut instead. A menu that belongs to no menu bar never sees its shortcuts,
+// so the menu itself runs the entry of a key pressed while it is open.
+class KeyedMenu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        if (event->modifiers() == Qt::NoModifier) {
+            for (QAction *action : actions()) {
+                if (action->shortcut() == QKeySequence(event->key())) {
+                    // Closed first: picking takes the pointer, which the open menu holds.
+                    close();
+                    action->trigger();
+                    return;
+                }
+            }
+        }
+        QMenu::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+void OpenSwatchMenu(Form1 &window, const ColourSwatch &swatch, ColourSwatch &inputSwatch,
+                    QPoint globalPosition) {
+    const QColor colour = swatch.colour();
+    const ColourNotations notations = NotationsOf(colour);
+    struct Entry {
+        const char *caption;
+        Qt::Key key;
+        std::function<void()> run;
+    };
+    const Entry entries[] = {
+        {"Pick from Screen", Qt::Key_P,
+         [&window, &inputSwatch] { PickFromScreen(window, inputSwatch); }},
+        {"Paste Colour", Qt::Key_V, [&window] { PasteColour(window); }},
+        {"Copy RRGGBB", Qt::Key_H, [colour, text = notations.hex] { CopyColour(colour, text); }},
+        {"Copy 24-bit Value", Qt::Key_D,
+         [colour, text = notations.value] { CopyColour(colour, text); }},
+        {"Copy R, G, B", Qt::Key_C,
+         [colour, text = notations.components] { CopyColour(colour, text); }},
+    };
+    auto *menu = new KeyedMenu(&window);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const Entry &entry : entries) {
+        QAction *action = menu->addAction(entry.caption);
+        action->setShortcut(QKeySequence(entry.key));
+        QObject::connect(action, &QAction::triggered, &window, entry.run);
+    }
+    menu->popup(globalPosition);
+}
+
+} // namespace tinctara
