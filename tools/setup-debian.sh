@@ -38,6 +38,7 @@ test_packages=(
     libgmock-dev
     libgtest-dev
     lintian
+    llvm
     locales
     openbox
     python3-dbus
