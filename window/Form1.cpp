@@ -251,9 +251,12 @@ void Form1::BrightLogCHK_Click() {
 }
 
 void Form1::WriteFileBTN_Click() {
+    // Both records hold the colours of the press: a colour from outside may still arrive while
+    // a failure message is up.
+    const ColorState pressed = state_;
     for (const char *fileName : {"ColorSMP.TXT", "ColorSMP.CSV"}) {
         const std::string failure =
-            sampleLog_.AppendFile(state_, CommentTXT->text().toStdString(), fileName);
+            sampleLog_.AppendFile(pressed, CommentTXT->text().toStdString(), fileName);
         if (!failure.empty()) {
             // A user who started the program from a terminal sees it there as well.
             std::fprintf(stderr, "tinctara: %s\n", failure.c_str());

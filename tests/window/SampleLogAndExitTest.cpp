@@ -16,6 +16,31 @@ const QByteArray OrangeRecord = "\r\nsunset, orange,2024/03/05,14:07:09\r\n"
                                 "InClr,255,128,0,33023,DecHexFF8000\r\n"
                                 "OutClr,0,0,0,0,DecHex000000\r\n";
 
+// Enters a colour as a message box is shown, as a colour from outside that arrives then would.
+class ColourWhileMessageShown : public QObject {
+public:
+    ColourWhileMessageShown(Form1 &window, QString hex) : window_(window), hex_(std::move(hex)) {
+        qApp->installEventFilter(this);
+    }
+    ~ColourWhileMessageShown() override { qApp->removeEventFilter(this); }
+    bool entered() const { return entered_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (!entered_ && qobject_cast<QMessageBox *>(watched) != nullptr &&
+            event->type() == QEvent::Show) {
+            entered_ = true;
+            window_.EnterHexColour(hex_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Form1 &window_;
+    QString hex_;
+    bool entered_ = false;
+};
+
 // Orange in, black out (Black Tune at 0), and a comment with spaces around it.
 class SampleLogTest : public WindowTest {
 protected:
@@ -65,6 +90,20 @@ TEST_F(SampleLogTest, UnwritableTextLogShowsOneMessageAndTheCsvLogIsStillWritten
         << written.toStdString();
     EXPECT_EQ(messages_.shown().front().buttonCount, 1);
     EXPECT_TRUE(QFileInfo(QDir(directory_.path()).filePath("ColorSMP.TXT")).isDir());
+    EXPECT_EQ(ReadFile(QDir(directory_.path()).filePath("ColorSMP.CSV")), OrangeRecord);
+}
+
+// A colour can arrive while the failure message is up (the desktop portal answers through
+// the modal box's event loop): both records still hold the colours of the press.
+TEST_F(SampleLogTest, AColourArrivingWhileTheFailureIsShownStaysOutOfTheCsvRecord) {
+    ASSERT_TRUE(QDir(directory_.path()).mkdir("ColorSMP.TXT"));
+    ColourWhileMessageShown arrival(window(), "0000FF");
+    ::testing::internal::CaptureStderr();
+    click("WriteFileBTN");
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(messages_.shown().size(), 1u);
+    ASSERT_TRUE(arrival.entered());
+    EXPECT_EQ(text("InFFTXT"), "0000FF");
     EXPECT_EQ(ReadFile(QDir(directory_.path()).filePath("ColorSMP.CSV")), OrangeRecord);
 }
 
