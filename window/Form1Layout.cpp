@@ -4,9 +4,9 @@
 #include "CaptionFit.h"
 #include "ColourSwatch.h"
 #include "LayoutGrid.h"
+#include "Platform.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -56,11 +56,6 @@ void SetAlignment(QLineEdit *textBox, TextAlignment alignment) {
     if (textBox->alignment() != wanted) {
         textBox->setAlignment(wanted);
     }
-}
-
-bool OnWayland() {
-    static const bool onWayland = QGuiApplication::platformName().startsWith("wayland");
-    return onWayland;
 }
 
 } // namespace

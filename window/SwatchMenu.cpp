@@ -6,6 +6,7 @@
 #include "ColourTransfer.h"
 #include "Form1.h"
 #include "MessageBox.h"
+#include "Platform.h"
 #include "PortalColourPicker.h"
 #include "ScreenPicker.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 void PickFromScreen(Form1 &window, ColourSwatch &inputSwatch) {
     // A Wayland client cannot read the screen; the desktop portal picks for it.
-    if (QGuiApplication::platformName().startsWith("wayland")) {
+    if (OnWayland()) {
         PortalColourPicker::start(window);
     } else {
         ScreenPicker::start(window, inputSwatch);
