@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace tinctara {
 namespace {
@@ -29,15 +30,48 @@ bool WaylandReachable() {
 
 QtMessageHandler PreviousHandler = nullptr;
 
+// A platform plugin's warning, kept with what its context points to.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QByteArray file;
+    QByteArray function;
+    int line;
+    QString text;
+};
+std::vector<HeldMessage> HeldMessages;
+
+// The platform plugin explains a failure in warnings before its fatal message, which ends
+// in advice to reinstall: the first warning is the reason, and the rest stays unsaid.
 void EndOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    const bool platformMessage =
+        context.category != nullptr && qstrncmp(context.category, "qt.qpa.", 7) == 0;
+    if (type != QtFatalMsg && platformMessage) {
+        HeldMessages.push_back(
+            {type, context.category, context.file, context.function, context.line, message});
+        return;
+    }
     if (type != QtFatalMsg) {
         PreviousHandler(type, context, message);
         return;
     }
-    const QByteArray line = CannotOpenWindow(message.section(QLatin1Char('\n'), 0, 0)).toUtf8();
+    const QString reason = HeldMessages.empty()
+                               ? QStringLiteral("the platform plugin did not start")
+                               : HeldMessages.front().text;
+    const QByteArray line = CannotOpenWindow(reason.section(QLatin1Char('\n'), 0, 0)).toUtf8();
     std::fprintf(stderr, "%s\n", line.constData());
     // Qt is half set up here: nothing of it may run on the way out.
     std::_Exit(CommandLine::NoWindow);
+}
+
+// Once the window can open, the warnings held back are the user's again.
+void ReplayHeldMessages() {
+    for (const HeldMessage &held : HeldMessages) {
+        const QMessageLogContext context(held.file.constData(), held.line,
+                                         held.function.constData(), held.category.constData());
+        PreviousHandler(held.type, context, held.text);
+    }
+    HeldMessages.clear();
 }
 
 } // namespace
@@ -78,6 +112,7 @@ StartupFailureGuard::StartupFailureGuard() {
 
 StartupFailureGuard::~StartupFailureGuard() {
     qInstallMessageHandler(PreviousHandler);
+    ReplayHeldMessages();
 }
 
 } // namespace tinctara

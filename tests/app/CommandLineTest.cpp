@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tinctara::test {
@@ -193,18 +194,24 @@ TEST(CommandLineHelpTest, NamesTheProgramAndEveryOption) {
     }
 }
 
-// Qt's abort when its platform plugin cannot start becomes the same kind of line and status.
+// Qt's abort when its platform plugin cannot start becomes one line, with the plugin's own
+// reason, and the same status. A display socket in a directory that does not exist can never
+// be served.
 TEST(CommandLineDisplayTest, APlatformThatCannotStartEndsWithOneLineNotAnAbort) {
-    ASSERT_FALSE(QFileInfo::exists("/tmp/.X11-unix/X4242")) << "display :4242 is in use";
-    for (const auto &[arguments, extra] : std::vector<std::pair<QStringList, QStringList>>{
-             {{}, {"DISPLAY=:4242"}}, {{"-platform", "bogus"}, {}}}) {
+    const std::string noServer = "/nonexistent/tinctara-test-display:0";
+    for (const auto &[arguments, extra, line] :
+         std::vector<std::tuple<QStringList, QStringList, std::string>>{
+             {{},
+              {QString::fromStdString("DISPLAY=" + noServer)},
+              "could not connect to display " + noServer},
+             {{"-platform", "bogus"},
+              {},
+              "Could not find the Qt platform plugin \"bogus\" in \"\""}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString() + extra.join(' ').toStdString());
         const Ended run = RunProgram(arguments, extra);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        const size_t lastLine = run.err.rfind('\n', run.err.size() - 2);
-        const std::string last = run.err.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
-        EXPECT_EQ(last.rfind("tinctara: cannot open a window: ", 0), 0u) << run.err;
+        EXPECT_EQ(run.err, "tinctara: cannot open a window: " + line + "\n");
     }
 }
 
