@@ -20,8 +20,8 @@ protected:
         savedCLocale_ = current != nullptr ? current : "C";
         savedGlobal_ = std::locale();
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-            GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed on this machine "
-                            "(generate it with: localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
+            FAIL() << "the de_DE.UTF-8 locale is not installed; tools/setup-debian.sh --test "
+                      "generates it";
         }
         switched_ = true;
         try {

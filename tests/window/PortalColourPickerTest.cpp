@@ -106,12 +106,13 @@ TEST_F(PortalColourPickerTest, APortalThatNeverAnswersGetsTheMessageAfterTheTime
     startPortal({"silent"});
     QElapsedTimer clock;
     clock.start();
-    pick(PortalColourPicker::AnswerTimeoutMs + 2000);
+    pick(PortalColourPicker::AnswerTimeoutMs + 4000);
     ASSERT_EQ(messages_.shown().size(), 1u);
     EXPECT_EQ(messages_.shown().front().text, PortalRefusal);
     // The bus library's clock may end the wait a little early.
     EXPECT_GE(clock.elapsed(), PortalColourPicker::AnswerTimeoutMs - 500);
-    EXPECT_LT(clock.elapsed(), PortalColourPicker::AnswerTimeoutMs + 1000);
+    // Only there to catch a hang: a loaded machine may be slow to deliver the timeout.
+    EXPECT_LT(clock.elapsed(), PortalColourPicker::AnswerTimeoutMs + 3000);
     EXPECT_EQ(inputTexts(), BlueTexts);
 }
 
