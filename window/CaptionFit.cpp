@@ -23,11 +23,18 @@ void FitCaptionToWidth(QAbstractButton *button) {
     auto textWidth = [&] {
         return QFontMetrics(font, button).size(Qt::TextShowMnemonic, button->text()).width();
     };
+    const int shown = textWidth();
     // Everything the style draws beside the caption: frame, margins, the check box's indicator.
-    const int available = button->width() - (button->sizeHint().width() - textWidth());
+    const int available = button->width() - (button->sizeHint().width() - shown);
+    // A font of no set stretch draws unstretched, but setting 100 would make the toolkit load a
+    // second, identical font only to measure it: a font that is not narrowed is measured as is.
     int stretch = QFont::Unstretched;
-    font.setStretch(stretch);
-    if (const int unstretched = textWidth(); unstretched > available && unstretched > 0) {
+    int unstretched = shown;
+    if (StretchOf(font) != stretch) {
+        font.setStretch(stretch);
+        unstretched = textWidth();
+    }
+    if (unstretched > available && unstretched > 0) {
         stretch = std::max(NarrowestStretch, QFont::Unstretched * available / unstretched);
         // Glyph widths do not shrink in proportion, so the estimate is refined a step at a time.
         for (font.setStretch(stretch); textWidth() > available && stretch > NarrowestStretch;) {

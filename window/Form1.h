@@ -85,7 +85,7 @@ private:
     void ComponentNewMapping();
     void FontTune(double outerHeight);
     void subComponentNewMapping();
-    void setBaseFont(QWidget *control, int pointSize, bool bold);
+    void setBaseFont(QWidget *control, int pointSize, bool bold, const QString &family = {});
 
     QList<QWidget *> controls() const;
     bool takesDropAt(QPoint position) const;

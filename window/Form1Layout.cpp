@@ -104,10 +104,13 @@ bool Form1::event(QEvent *event) {
     return handled;
 }
 
-void Form1::setBaseFont(QWidget *control, int pointSize, bool bold) {
+void Form1::setBaseFont(QWidget *control, int pointSize, bool bold, const QString &family) {
     QFont font = control->font();
     font.setPointSize(pointSize);
     font.setBold(bold);
+    if (!family.isEmpty()) {
+        font.setFamily(family);
+    }
     control->setFont(font);
     unroundedFontSize_[control] = pointSize;
 }
@@ -115,7 +118,9 @@ void Form1::setBaseFont(QWidget *control, int pointSize, bool bold) {
 void Form1::TXTBTNFontInitialise() {
     for (QWidget *control : controls()) {
         if (Has(control, "TXT")) {
-            setBaseFont(control, 16, true);
+            // Already with the face the layout pass gives them: otherwise each text box would
+            // lay out its text in the default face's bold first, a font loaded for nothing.
+            setBaseFont(control, 16, true, QString::fromUtf8(TextBoxFace));
         }
         if (Has(control, "BTN")) {
             setBaseFont(control, 10, false);
