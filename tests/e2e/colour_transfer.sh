@@ -94,7 +94,8 @@ right_click() {
 # text; returns once xclip owns the clipboard. xclip -quiet stays in the foreground, serving
 # until stopped or until another program takes the clipboard; its PID is in $clipboard_pid.
 serve_clipboard() {
-    local target=(${2:+-t "$2"})
+    local target=()
+    [[ -z ${2:-} ]] || target=(-t "$2")
     xclip -selection clipboard -quiet "${target[@]}" -i "$1" >/dev/null 2>&1 &
     clipboard_pid=$!
     started_pids+=("$clipboard_pid")
