@@ -55,38 +55,97 @@ scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
 # at COLUMN ROW: moves the pointer to that grid point of $window. Without --sync, which
 # waits for a movement that never comes when the pointer is there already.
 at() {
-    xdotool mousemove --window "$window" "$(scaled "$(column_x "$1")")" "$(scaled "$(row_y "$2")")"
-    sleep 0.1
+    local x y corner
+    x=$(scaled "$(column_x "$1")") y=$(scaled "$(row_y "$2")")
+    xdotool mousemove --window "$window" "$x" "$y"
+    corner=$(xwininfo -id "$window")
+    x=$(($(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$corner") + x))
+    y=$(($(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$corner") + y))
+    wait_until 10 pointer_at "$x" "$y" || fail "the pointer did not reach $x,$y"
 }
-# menu_entry KEY: the input swatch's context menu by the right button, then the entry's key.
+pointer_at() {
+    [[ $(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ') == "$1 $2" ]]
+}
+pointer() { /usr/bin/python3 "$here/x_pointer.py" "$@"; }
+# The programs' windows on the screen now: their main windows, and an open menu or drag patch.
+visible_windows() { xdotool search --onlyvisible --class '^tinctara$' 2>/dev/null | wc -l; }
+# menu_entry KEY: the input swatch's context menu by the right button, then the entry's key,
+# each once the menu is there to take it; returns when the menu has closed.
 menu_entry() {
+    local closed
     at 2 7.5
-    xdotool click 3
-    sleep 0.3
+    closed=$(visible_windows)
+    right_click
+    wait_until 10 windows_shown -gt "$closed" || fail "the swatch's menu did not open"
     xdotool key "$1"
-    sleep 0.2
+    wait_until 10 windows_shown -eq "$closed" || fail "the menu stayed open after $1"
+}
+windows_shown() { test "$(visible_windows)" "$@"; }
+# Two presses of a button within the toolkit's double-click interval of 400 ms are a double
+# click, which opens no menu: nothing shows when that time is over, so it is slept away.
+right_clicked_at=0
+right_click() {
+    local wait=$((right_clicked_at + 450000 - ${EPOCHREALTIME/./}))
+    ((wait <= 0)) || sleep "$(printf '0.%06d' "$wait")"
+    xdotool click 3
+    right_clicked_at=${EPOCHREALTIME/./}
+}
+# serve_clipboard FILE [TARGET]: xclip offers the file's bytes as the clipboard, by default as
+# text; returns once xclip owns the clipboard. xclip -quiet stays in the foreground, serving
+# until stopped or until another program takes the clipboard; its PID is in $clipboard_pid.
+serve_clipboard() {
+    local target=()
+    [[ -z ${2:-} ]] || target=(-t "$2")
+    xclip -selection clipboard -quiet "${target[@]}" -i "$1" >/dev/null 2>&1 &
+    clipboard_pid=$!
+    started_pids+=("$clipboard_pid")
+    wait_until 10 clipboard_holds "$1" "${target[@]}" || fail "xclip did not take the clipboard"
+}
+# clipboard_holds FILE [-t TARGET]: whether the clipboard's owner gives the file's bytes.
+clipboard_holds() {
+    cmp -s "$1" <(xclip -selection clipboard "${@:2}" -o 2>/dev/null)
+}
+clipboard_changed() { ! clipboard_holds "$scratch/marker.txt"; }
+# copied_by COMMAND...: sets $copied to the clipboard's text after the command copies into it.
+# A marker goes to the clipboard first, so that a copy of the text already there still shows.
+copied_by() {
+    printf 'nothing copied yet' >"$scratch/marker.txt"
+    serve_clipboard "$scratch/marker.txt"
+    "$@"
+    wait_until 10 clipboard_changed || fail "$* copied nothing"
+    stop_process "$clipboard_pid"
+    copied=$(xclip -selection clipboard -o)
 }
 # The text of a box, copied out of it with Ctrl+A, Ctrl+C and read back through xclip.
 box_text() {
     at "$1" "$2"
-    xdotool click 1 key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -selection clipboard -o
+    copied_by xdotool click 1 key ctrl+a ctrl+c
 }
 expect_hex() {
-    local got
-    got=$(box_text 1.5 3.5)
-    [[ $got == "$1" ]] || fail "$2: InFFTXT reads '$got', expected '$1'"
+    box_text 1.5 3.5
+    [[ $copied == "$1" ]] || fail "$2: InFFTXT reads '$copied', expected '$1'"
 }
 # The colour the screen shows at a point, as RRGGBB.
 screen_hex() {
     import -window root -depth 8 -crop "1x1+$1+$2" txt:- | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
 }
-# pick X Y: starts a pick, moves the pointer there in steps and waits for the preview.
+cursor_is() { test "$(pointer cursor)" = "$1"; }
+cursor_differs() { ! cursor_is "$1"; }
+screen_shows() { test "$(screen_hex "$1" "$2")" = "$3"; }
+# pick_moves_to X Y: starts a pick, moves the pointer there in steps and waits for the preview
+# of the pattern's pixel there, which it leaves in $expected.
 pick_moves_to() {
     menu_entry p
     xdotool mousemove --sync $(($1 + 9)) $(($2 + 9))
     xdotool mousemove --sync "$1" "$2"
+    expected=$(screen_hex "$1" "$2")
+    [[ $expected == ????40 ]] || fail "$1,$2 is not on the pattern ($expected)"
+    await_input_swatch "$expected" "the preview at $1,$2"
+}
+# A click takes the pick; until the program lets go of the pointer, the next click is its too.
+take_pick() {
+    xdotool click 1
+    wait_until 10 pointer free || fail "the pick still holds the pointer after its click"
 }
 input_swatch_screen_point() {
     local geometry x y
@@ -98,7 +157,7 @@ input_swatch_screen_point() {
 await_input_swatch() {
     local point
     read -r -a point <<<"$(input_swatch_screen_point)"
-    wait_until 10 test "$(screen_hex "${point[@]}")" = "$1" ||
+    wait_until 10 screen_shows "${point[@]}" "$1" ||
         fail "$2: the input swatch shows $(screen_hex "${point[@]}"), expected $1"
 }
 
@@ -107,50 +166,44 @@ await_input_swatch() {
 start_tinctara 1 700 0
 first=$window
 pick_moves_to 101 57
-picked=$(screen_hex 101 57)
-[[ $picked == ????40 ]] || fail "101,57 is not on the pattern ($picked)"
-await_input_swatch "$picked" "preview while picking"
+picked=$expected
 import -window root "$scratch/picking.png"
-xdotool click 1
+take_pick
 expect_hex "$picked" "a pick at 101,57"
 pick_moves_to 30 200
-await_input_swatch "$(screen_hex 30 200)" "preview of the second pick"
 xdotool key Escape
 await_input_swatch "$picked" "after Esc"
 expect_hex "$picked" "after Esc"
 pick_moves_to 31 201
-xdotool click 3
+right_click
 await_input_swatch "$picked" "after the right button"
 expect_hex "$picked" "after the right button"
 
 # Copying to xclip: the hex text, and the colour as application/x-color.
-menu_entry h
-[[ $(xclip -selection clipboard -o) == "$picked" ]] || fail "Copy RRGGBB gave '$(xclip -selection clipboard -o)'"
+copied_by menu_entry h
+[[ $copied == "$picked" ]] || fail "Copy RRGGBB gave '$copied'"
 xclip -selection clipboard -t TARGETS -o | grep -qx application/x-color ||
     fail "the copy offers no application/x-color"
 red=$((16#${picked:0:2})) green=$((16#${picked:2:2})) blue=$((16#${picked:4:2}))
-menu_entry c
-[[ $(xclip -selection clipboard -o) == "$red, $green, $blue" ]] ||
-    fail "Copy R, G, B gave '$(xclip -selection clipboard -o)' for $picked"
-menu_entry d
-[[ $(xclip -selection clipboard -o) == $((red + 256 * green + 65536 * blue)) ]] ||
-    fail "Copy 24-bit Value gave '$(xclip -selection clipboard -o)' for $picked"
+copied_by menu_entry c
+[[ $copied == "$red, $green, $blue" ]] || fail "Copy R, G, B gave '$copied' for $picked"
+copied_by menu_entry d
+[[ $copied == $((red + 256 * green + 65536 * blue)) ]] ||
+    fail "Copy 24-bit Value gave '$copied' for $picked"
 
 # Pasting from xclip: text in a form users carry, then a bare application/x-color.
-# xclip -quiet stays in the foreground, serving the selection until stopped.
+# paste_from_xclip HEX FILE [TARGET]: xclip serves until the input swatch shows the paste.
 paste_from_xclip() {
-    xclip -selection clipboard -quiet "$@" >/dev/null 2>&1 &
-    local xclip_pid=$!
-    started_pids+=("$xclip_pid")
-    sleep 0.3
+    serve_clipboard "$2" "${3:-}"
     menu_entry v
-    stop_process "$xclip_pid"
+    await_input_swatch "$1" "the paste of $(basename "$2")"
+    stop_process "$clipboard_pid"
 }
 printf 'rgb(1, 2, 3)\n' >"$scratch/pasted.txt"
-paste_from_xclip -i "$scratch/pasted.txt"
+paste_from_xclip 010203 "$scratch/pasted.txt"
 expect_hex 010203 "pasting rgb(1, 2, 3) from xclip"
 printf '\x12\x12\x34\x34\x56\x56\xff\xff' >"$scratch/pasted.color"
-paste_from_xclip -t application/x-color -i "$scratch/pasted.color"
+paste_from_xclip 123456 "$scratch/pasted.color" application/x-color
 expect_hex 123456 "pasting an application/x-color from xclip"
 
 # Dragging the input swatch of one program onto the input swatch of another.
@@ -160,12 +213,21 @@ window=$first
 read -r -a from <<<"$(input_swatch_screen_point)"
 window=$second
 read -r -a to <<<"$(input_swatch_screen_point)"
-xdotool mousemove --sync "${from[0]}" "${from[1]}" mousedown 1
-for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --sync $((from[0] + (to[0] - from[0]) * step / 8)) \
-        $((from[1] + (to[1] - from[1]) * step / 8))
-    sleep 0.1
-done
+# The cursor tells how far the drag has come: a drop is answered by another program only in
+# messages to the dragging one, which no other client sees.
+xdotool mousemove --sync "${from[0]}" "${from[1]}"
+arrow=$(pointer cursor)
+xdotool mousedown 1
+# A few pixels within the swatch start the drag, over a swatch that takes the drop.
+xdotool mousemove --sync "${from[0]}" $((from[1] + 16))
+wait_until 10 cursor_differs "$arrow" || fail "the drag did not start"
+droppable=$(pointer cursor)
+# Off every window, where nothing takes a drop; from there the target swatch is the only place
+# whose answer can bring the droppable cursor back.
+xdotool mousemove --sync 1240 "${from[1]}"
+wait_until 10 cursor_differs "$droppable" || fail "the cursor offers a drop off every window"
+xdotool mousemove --sync "${to[0]}" "${to[1]}"
+wait_until 10 cursor_is "$droppable" || fail "the second program's swatch takes no drop"
 xdotool mouseup 1
 await_input_swatch 123456 "the second program after the drop"
 expect_hex 123456 "the second program after the drop"
@@ -177,9 +239,7 @@ start_tinctara 1.5 300 300
 for point in "77 45" "78 45" "77 46"; do
     read -r x y <<<"$point"
     pick_moves_to "$x" "$y"
-    expected=$(screen_hex "$x" "$y")
-    [[ $expected == ????40 ]] || fail "$x,$y is not on the pattern ($expected)"
-    xdotool click 1
+    take_pick
     expect_hex "$expected" "a pick at $x,$y at scale 1.5"
 done
 echo "e2e passed: picking at scale 1 and 1.5, copy and paste with xclip, drag between programs"
