@@ -37,6 +37,7 @@ test_packages=(
     libclang-rt-14-dev
     libgmock-dev
     libgtest-dev
+    libxfixes3
     lintian
     llvm
     locales
