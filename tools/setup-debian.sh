@@ -21,6 +21,7 @@ packages+=(
 
 # Testing: one package a line.
 test_packages=(
+    adwaita-icon-theme
     appstream
     at-spi2-core
     blhc

@@ -12,6 +12,11 @@ source "$here/window_grid.sh"
 
 require_x_tools
 require_tools xclip
+# The drag is followed by its cursor, which Qt takes from the cursor theme: without one the
+# cursor never changes during a drag.
+[[ -d /usr/share/icons/Adwaita/cursors ]] ||
+    fail "adwaita-icon-theme is not installed; run tools/setup-debian.sh --test"
+export XCURSOR_PATH=/usr/share/icons XCURSOR_THEME=Adwaita
 program=$(realpath "$build/app/tinctara")
 start_x_session
 
