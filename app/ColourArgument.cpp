@@ -3,6 +3,7 @@
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
 #include "model/NumberText.h"
+#include "window/Texts.h"
 
 #include <QStringList>
 
@@ -28,7 +29,7 @@ ColourReading ReadHexArgument(const QString &text) {
     ColorState state = StartupState();
     const HexRefusal refusal = ActFFto255(state, text.toStdU32String());
     if (refusal != HexRefusal::None) {
-        return {std::nullopt, std::string(RefusalMessage(refusal))};
+        return {std::nullopt, HexRefusalText(refusal).toStdString()};
     }
     return Completed(state);
 }

@@ -35,7 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     if (refusal != HexRefusal::None) {
         Require(refusal == HexRefusal::Length || refusal == HexRefusal::Character);
-        Require(!tinctara::RefusalMessage(refusal).empty());
         Require(AllFields(state) == AllFields(before));
         return 0;
     }

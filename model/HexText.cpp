@@ -53,16 +53,4 @@ HexRefusal ActFFto255(ColorState &state, std::u32string_view inFFText) {
     return HexRefusal::None;
 }
 
-std::string_view RefusalMessage(HexRefusal refusal) {
-    switch (refusal) {
-    case HexRefusal::Length:
-        return "文字の長さが６文字ではありません length not enough";
-    case HexRefusal::Character:
-        return "入力値に不適切な文字があります not enough chr exists";
-    case HexRefusal::None:
-        break;
-    }
-    return {};
-}
-
 } // namespace tinctara

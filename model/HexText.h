@@ -23,12 +23,10 @@ std::string ComponentsToFF(int16_t red, int16_t green, int16_t blue);
 // InFFstr from the three input components.
 void ActUnder255toFF(ColorState &state);
 
+// Why a hex text is refused: not six characters once trimmed, or one that is no hex digit.
 enum class HexRefusal { None, Length, Character };
 
 // Takes the text of InFFTXT as the input colour, or refuses it and changes nothing.
 HexRefusal ActFFto255(ColorState &state, std::u32string_view inFFText);
-
-// The one-line message the window shows for a refusal (UTF-8); empty for None.
-std::string_view RefusalMessage(HexRefusal refusal);
 
 } // namespace tinctara

@@ -5,29 +5,26 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace tinctara {
 
 namespace {
 
-// strerror would follow LC_MESSAGES; the message must read the same everywhere.
-std::string SystemReason(int error) {
+LogFailureReason SystemFailure(int error) {
     if (error == EAGAIN) {
         // The descriptor does not wait, since waiting would freeze the window.
-        return "writing would wait for another process";
+        return {.cause = LogFailureReason::Cause::WouldWait};
     }
-    const char *description = strerrordesc_np(error);
-    return description != nullptr ? description : "Unknown error " + std::to_string(error);
+    return {.cause = LogFailureReason::Cause::SystemError, .error = error};
 }
 
 // ENXIO alone ("No such device or address") would puzzle whoever named a FIFO as the log.
-std::string OpenFailure(const std::string &path, int error) {
+LogFailureReason OpenFailure(const std::string &path, int error) {
     struct stat status {};
     if (error == ENXIO && stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode)) {
-        return "no process reads this FIFO";
+        return {.cause = LogFailureReason::Cause::NoFifoReader};
     }
-    return SystemReason(error);
+    return SystemFailure(error);
 }
 
 bool IsRegularFile(int fd) {
@@ -57,30 +54,32 @@ void CutBack(int fd, size_t written) {
 }
 
 // One write: a loop that sent the rest in a second write could interleave with another writer.
-std::string WriteOnce(int fd, std::string_view bytes, const WriteCall &writeCall) {
+std::optional<LogFailureReason> WriteOnce(int fd, std::string_view bytes,
+                                          const WriteCall &writeCall) {
     ssize_t written;
     do {
         written = writeCall(fd, bytes.data(), bytes.size());
     } while (written < 0 && errno == EINTR); // nothing was written, so trying again is safe
     if (written < 0) {
-        return SystemReason(errno);
+        return SystemFailure(errno);
     }
     if (static_cast<size_t>(written) != bytes.size()) {
         CutBack(fd, static_cast<size_t>(written));
-        return "only " + std::to_string(written) + " of " + std::to_string(bytes.size()) +
-               " bytes written";
+        return LogFailureReason{.cause = LogFailureReason::Cause::ShortWrite,
+                                .written = static_cast<size_t>(written),
+                                .size = bytes.size()};
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
 
-std::string AppendInOneWrite(const std::string &path, std::string_view bytes) {
+std::optional<LogFailureReason> AppendInOneWrite(const std::string &path, std::string_view bytes) {
     return AppendInOneWrite(path, bytes, write);
 }
 
-std::string AppendInOneWrite(const std::string &path, std::string_view bytes,
-                             const WriteCall &writeCall) {
+std::optional<LogFailureReason> AppendInOneWrite(const std::string &path, std::string_view bytes,
+                                                 const WriteCall &writeCall) {
     // O_NONBLOCK: opening a FIFO that no process reads would wait for a reader forever.
     // O_NOCTTY: a terminal named as the log must not become the program's controlling terminal.
     const int fd =
@@ -89,22 +88,17 @@ std::string AppendInOneWrite(const std::string &path, std::string_view bytes,
         return OpenFailure(path, errno);
     }
     WaitForRegularFiles(fd);
-    const std::string writeFailure = WriteOnce(fd, bytes, writeCall);
+    const std::optional<LogFailureReason> writeFailure = WriteOnce(fd, bytes, writeCall);
     // close is not retried on EINTR: on Linux the descriptor is gone either way.
     const bool closed = close(fd) == 0;
     const int closeError = errno;
-    if (!writeFailure.empty()) {
+    if (writeFailure) {
         return writeFailure;
     }
-    return closed ? std::string() : SystemReason(closeError);
-}
-
-std::string AppendFailureMessage(std::string_view filename, std::string_view reason) {
-    std::string message = "サンプルログに書き込めません cannot write sample log: ";
-    message += filename;
-    message += ": ";
-    message += reason;
-    return message;
+    if (!closed) {
+        return SystemFailure(closeError);
+    }
+    return std::nullopt;
 }
 
 } // namespace tinctara

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "samplelog/SampleLogFailure.h"
+
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,13 +18,10 @@ using WriteCall = std::function<ssize_t(int fd, const void *bytes, size_t count)
 // missing, with one write, and closes it. O_APPEND makes the write land after the last byte
 // even while another process appends too, so records never interleave. Nothing waits for
 // another process: a FIFO with no reader, or one that takes no more now, fails at once. A write
-// that comes up short is cut away again, so the file keeps only whole records. Returns the empty
-// string on success, otherwise why it failed, in English whatever the locale.
-std::string AppendInOneWrite(const std::string &path, std::string_view bytes);
-std::string AppendInOneWrite(const std::string &path, std::string_view bytes,
-                             const WriteCall &writeCall);
-
-// The one line the window shows when a sample log cannot be written, Japanese first.
-std::string AppendFailureMessage(std::string_view filename, std::string_view reason);
+// that comes up short is cut away again, so the file keeps only whole records. Returns nothing
+// on success, otherwise why it failed.
+std::optional<LogFailureReason> AppendInOneWrite(const std::string &path, std::string_view bytes);
+std::optional<LogFailureReason> AppendInOneWrite(const std::string &path, std::string_view bytes,
+                                                 const WriteCall &writeCall);
 
 } // namespace tinctara

@@ -34,18 +34,23 @@ SampleLogWriter::SampleLogWriter(SampleLogWriter &&) noexcept = default;
 SampleLogWriter &SampleLogWriter::operator=(SampleLogWriter &&) noexcept = default;
 SampleLogWriter::~SampleLogWriter() = default;
 
-std::string SampleLogWriter::AppendFile(const ColorState &state, std::string_view comment,
-                                        const std::string &SampleLogFilename) const {
-    const std::string reason = AppendRecord(state, comment, SampleLogFilename);
-    return reason.empty() ? reason : AppendFailureMessage(SampleLogFilename, reason);
+std::optional<SampleLogFailure>
+SampleLogWriter::AppendFile(const ColorState &state, std::string_view comment,
+                            const std::string &SampleLogFilename) const {
+    const std::optional<LogFailureReason> reason = AppendRecord(state, comment, SampleLogFilename);
+    if (!reason) {
+        return std::nullopt;
+    }
+    return SampleLogFailure{SampleLogFilename, *reason};
 }
 
-std::string SampleLogWriter::AppendRecord(const ColorState &state, std::string_view comment,
-                                          const std::string &SampleLogFilename) const {
-    static constexpr std::string_view NoForms = "ICU has no date and time formats";
+std::optional<LogFailureReason>
+SampleLogWriter::AppendRecord(const ColorState &state, std::string_view comment,
+                              const std::string &SampleLogFilename) const {
+    static constexpr LogFailureReason NoForms{.cause = LogFailureReason::Cause::NoDateTimeForms};
     const DateTimeForms *forms = Forms(forms_, timeLocaleName_);
     if (forms == nullptr) {
-        return std::string(NoForms);
+        return NoForms;
     }
     // One reading of the clock gives date and time of the same instant, also across midnight.
     const std::chrono::local_seconds now = clock_();
@@ -56,7 +61,7 @@ std::string SampleLogWriter::AppendRecord(const ColorState &state, std::string_v
     if (!CodePageHolds(date + time, codePageName_)) {
         const DateTimeForms *root = Forms(rootForms_, "C");
         if (root == nullptr) {
-            return std::string(NoForms);
+            return NoForms;
         }
         date = root->ShortDate(now);
         time = root->LongTime(now);

@@ -2,9 +2,11 @@
 
 #include "model/ColorState.h"
 #include "samplelog/LocalClock.h"
+#include "samplelog/SampleLogFailure.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,14 +36,14 @@ public:
     ~SampleLogWriter();
 
     // Appends one record, composed now, to SampleLogFilename; comment is UTF-8 as typed.
-    // Returns the empty string on success, otherwise the one-line message to show the user.
-    std::string AppendFile(const ColorState &state, std::string_view comment,
-                           const std::string &SampleLogFilename) const;
+    // Returns nothing on success, otherwise the file and why it could not be written.
+    std::optional<SampleLogFailure> AppendFile(const ColorState &state, std::string_view comment,
+                                               const std::string &SampleLogFilename) const;
 
 private:
-    // Why no record went into the file, or the empty string.
-    std::string AppendRecord(const ColorState &state, std::string_view comment,
-                             const std::string &SampleLogFilename) const;
+    // Why no record went into the file, or nothing.
+    std::optional<LogFailureReason> AppendRecord(const ColorState &state, std::string_view comment,
+                                                 const std::string &SampleLogFilename) const;
     // The forms of the locale, made at their first use and kept; null when ICU has none.
     const DateTimeForms *Forms(std::unique_ptr<DateTimeForms> &made,
                                const std::string &posixLocaleName) const;

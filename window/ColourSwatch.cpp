@@ -2,6 +2,7 @@
 
 #include "ColourNotations.h"
 #include "ColourTransfer.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -24,11 +25,8 @@ void ColourSwatch::setColour(double value1677) {
     colour_ = colour;
     // A screen reader cannot see the fill: the description states it in all three notations.
     const ColourNotations notations = NotationsOf(colour_);
-    setAccessibleDescription(QString("Red %1, green %2, blue %3; 24-bit value %4; hex %5")
-                                 .arg(colour_.red())
-                                 .arg(colour_.green())
-                                 .arg(colour_.blue())
-                                 .arg(notations.value, notations.hex));
+    setAccessibleDescription(SwatchDescription(colour_.red(), colour_.green(), colour_.blue(),
+                                               notations.value, notations.hex));
     update();
 }
 

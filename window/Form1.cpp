@@ -5,6 +5,7 @@
 #include "ColourSwatch.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
+#include "Texts.h"
 #include "model/BrightnessTuning.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 namespace tinctara {
@@ -104,7 +106,7 @@ void Form1::Form_Load() {
     SetStartupColours(state_);
     setOuterSizeTwips({StartupOuterWidth, StartupOuterHeight});
     state_.LastFormHeight = static_cast<int32_t>(std::floor(outerSizeTwips().height() + 0.5));
-    setWindowTitle(QStringLiteral("Tinctara Ver  " TINCTARA_VERSION));
+    setWindowTitle(WindowCaption());
     state_.CHKLock = true;
     QFont checkBoxFont = BrightLogCHK->font();
     checkBoxFont.setPointSize(8);
@@ -177,7 +179,7 @@ void Form1::BTN_1677to255_Click() {
 void Form1::BTN_FF_Click() {
     const HexRefusal refusal = ActFFto255(state_, InFFTXT->text().toStdU32String());
     if (refusal != HexRefusal::None) {
-        ShowMessage(this, FromUtf8(RefusalMessage(refusal)));
+        ShowMessage(this, HexRefusalText(refusal));
     }
     refreshInputSide();
 }
@@ -255,12 +257,13 @@ void Form1::WriteFileBTN_Click() {
     // a failure message is up.
     const ColorState pressed = state_;
     for (const char *fileName : {"ColorSMP.TXT", "ColorSMP.CSV"}) {
-        const std::string failure =
+        const std::optional<SampleLogFailure> failure =
             sampleLog_.AppendFile(pressed, CommentTXT->text().toStdString(), fileName);
-        if (!failure.empty()) {
+        if (failure) {
+            const QString message = SampleLogFailureText(*failure);
             // A user who started the program from a terminal sees it there as well.
-            std::fprintf(stderr, "tinctara: %s\n", failure.c_str());
-            ShowMessage(this, FromUtf8(failure));
+            std::fprintf(stderr, "%s\n", TerminalLine(message).toUtf8().constData());
+            ShowMessage(this, message);
         }
     }
 }
@@ -347,12 +350,7 @@ void Form1::dropEvent(QDropEvent *event) {
     if (!EnterColourFrom(*this, event->mimeData())) {
         // After the drop has ended: the program it came from waits for the end of the drop.
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                ShowMessage(this,
-                            "ドロップされたデータは色ではありません dropped data holds no colour");
-            },
-            Qt::QueuedConnection);
+            this, [this] { ShowMessage(this, DropRefusalText); }, Qt::QueuedConnection);
     }
 }
 

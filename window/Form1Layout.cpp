@@ -5,6 +5,7 @@
 #include "ColourSwatch.h"
 #include "LayoutGrid.h"
 #include "Platform.h"
+#include "Texts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -190,7 +191,7 @@ void Form1::subComponentNewMapping() {
     BrightLogCHK->setChecked(true);
     state_.CHKLock = false;
     state_.SLDLock = false;
-    CommentTXT->setText("Comment to Log-Write");
+    CommentTXT->setText(DefaultComment);
     InCLRPIC->setColour(state_.In1677);
     OutCLRPIC->setColour(state_.Out1677);
     QWidget *previous = nullptr;

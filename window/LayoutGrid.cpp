@@ -1,5 +1,7 @@
 #include "LayoutGrid.h"
 
+#include "Texts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,13 +68,25 @@ const SpecificPlacement SpecificPlacements[] = {
     {"InGreenSLD", {1}, {}},
     {"InBlueSLD", {2}, {}},
     {"InFFTXT", {3}, {}},
-    {"BTN_FF", {-1, "InFFTXT"}, {3}, -1, -1, TextAlignment::Unchanged, "&F FFto255/1677"},
+    {"BTN_FF", {-1, "InFFTXT"}, {3}, -1, -1, TextAlignment::Unchanged, BTN_FFCaption},
     {"In1677TXT", {4}, {}},
-    {"BTN_1677to255", {-1, "In1677TXT"}, {3}, -1, -1, TextAlignment::Unchanged, "&1 1677to255"},
-    {"BTN_255to1677", {-1, "InRedTXT"}, {3}, -1, -1, TextAlignment::Unchanged, "&2 255to1677"},
+    {"BTN_1677to255",
+     {-1, "In1677TXT"},
+     {3},
+     -1,
+     -1,
+     TextAlignment::Unchanged,
+     BTN_1677to255Caption},
+    {"BTN_255to1677",
+     {-1, "InRedTXT"},
+     {3},
+     -1,
+     -1,
+     TextAlignment::Unchanged,
+     BTN_255to1677Caption},
     {"InCLRPIC", {6}, {}},
     {"OutCLRPIC", {9}, {}},
-    {"ExitBTN", {-1, "OutRedTXT"}, {3}, -1, -1, TextAlignment::Unchanged, "Exit &X"},
+    {"ExitBTN", {-1, "OutRedTXT"}, {3}, -1, -1, TextAlignment::Unchanged, ExitBTNCaption},
     {"Out1677TXT", {13}, {}},
     {"DarkBTN",
      {-1, "Out1677TXT"},
@@ -80,7 +94,7 @@ const SpecificPlacement SpecificPlacements[] = {
      -1,
      -1,
      TextAlignment::Unchanged,
-     "Black Tune &B"},
+     DarkBTNCaption},
     {"OutFFTXT", {14}, {}},
     {"BrightBTN",
      {-1, "OutFFTXT"},
@@ -88,11 +102,11 @@ const SpecificPlacement SpecificPlacements[] = {
      -1,
      -1,
      TextAlignment::Unchanged,
-     "White Tune &W"},
+     BrightBTNCaption},
     {"BrightSLD", {15}, {}, -1, 2},
-    {"BrightLogCHK", {17}, {3}, 1, 1, TextAlignment::Unchanged, "WTune Logistic &L"},
+    {"BrightLogCHK", {17}, {3}, 1, 1, TextAlignment::Unchanged, BrightLogCHKCaption},
     {"CommentTXT", {17}, {}, 3, -1, TextAlignment::Centred},
-    {"WriteFileBTN", {18}, {}, 3, -1, TextAlignment::Unchanged, "Write to Log &R"},
+    {"WriteFileBTN", {18}, {}, 3, -1, TextAlignment::Unchanged, WriteFileBTNCaption},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ColourEntry.h"
 #include "Form1.h"
 #include "MessageBox.h"
+#include "Texts.h"
 
 #include <QColor>
 #include <QDBusArgument>
@@ -116,8 +117,7 @@ void PortalColourPicker::takeResponse(uint response, const QVariantMap &results)
 void PortalColourPicker::fail() {
     finish();
     if (window_ != nullptr) {
-        ShowMessage(window_,
-                    "デスクトップポータルから色を受け取れません no colour from the desktop portal");
+        ShowMessage(window_, PortalFailureText);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Platform.h"
 #include "PortalColourPicker.h"
 #include "ScreenPicker.h"
+#include "Texts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -31,7 +32,7 @@ void PickFromScreen(Form1 &window, ColourSwatch &inputSwatch) {
 
 void PasteColour(Form1 &window) {
     if (!EnterColourFrom(window, QGuiApplication::clipboard()->mimeData())) {
-        ShowMessage(&window, "クリップボードの内容は色ではありません clipboard holds no colour");
+        ShowMessage(&window, ClipboardRefusalText);
     }
 }
 
@@ -74,13 +75,13 @@ void OpenSwatchMenu(Form1 &window, const ColourSwatch &swatch, ColourSwatch &inp
         std::function<void()> run;
     };
     const Entry entries[] = {
-        {"Pick from Screen", Qt::Key_P,
+        {PickFromScreenCaption, Qt::Key_P,
          [&window, &inputSwatch] { PickFromScreen(window, inputSwatch); }},
-        {"Paste Colour", Qt::Key_V, [&window] { PasteColour(window); }},
-        {"Copy RRGGBB", Qt::Key_H, [colour, text = notations.hex] { CopyColour(colour, text); }},
-        {"Copy 24-bit Value", Qt::Key_D,
+        {PasteColourCaption, Qt::Key_V, [&window] { PasteColour(window); }},
+        {CopyHexCaption, Qt::Key_H, [colour, text = notations.hex] { CopyColour(colour, text); }},
+        {CopyValueCaption, Qt::Key_D,
          [colour, text = notations.value] { CopyColour(colour, text); }},
-        {"Copy R, G, B", Qt::Key_C,
+        {CopyComponentsCaption, Qt::Key_C,
          [colour, text = notations.components] { CopyColour(colour, text); }},
     };
     auto *menu = new KeyedMenu(&window);

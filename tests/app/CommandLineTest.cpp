@@ -1,4 +1,4 @@
-#include "model/HexText.h"
+#include "tests/ExpectedTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,8 +52,8 @@ const std::string &Usage() {
     static const std::string usage = RunProgram({"--help"}).out;
     return usage;
 }
-std::string Refusal(HexRefusal refusal) {
-    return "tinctara: " + std::string(RefusalMessage(refusal)) + "\n";
+std::string Refusal(const char *message) {
+    return "tinctara: " + std::string(message) + "\n";
 }
 const std::string NoDisplay = "tinctara: cannot open a window: no display (DISPLAY and "
                               "WAYLAND_DISPLAY are not set); run it in a desktop session, or "
@@ -117,21 +117,25 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"Rgb", {"--rgb", "255,128,0", "--print"}, Orange, "", 0},
         Invocation{
             "RgbLenient", {"--rgb", "300, 12.9 ,", "--print"}, "FF0C00 3327 255,12,0\n", "", 0},
-        Invocation{"HexTooShort", {"--hex", "ff80", "--print"}, "", Refusal(HexRefusal::Length), 2},
+        Invocation{
+            "HexTooShort", {"--hex", "ff80", "--print"}, "", Refusal(expected::LengthRefusal), 2},
         Invocation{"HexBadCharacter",
                    {"--hex", "ff80zz", "--print"},
                    "",
-                   Refusal(HexRefusal::Character),
+                   Refusal(expected::CharacterRefusal),
                    2},
         Invocation{"HexFullWidth",
                    {"--hex", "ＦＦ８０００", "--print"},
                    "",
-                   Refusal(HexRefusal::Character),
+                   Refusal(expected::CharacterRefusal),
                    2},
-        Invocation{"HexEmpty", {"--hex", ""}, "", Refusal(HexRefusal::Length), 2},
+        Invocation{"HexEmpty", {"--hex", ""}, "", Refusal(expected::LengthRefusal), 2},
         // Refused before any window is needed, so also without a display.
-        Invocation{
-            "HexRefusedForTheWindow", {"--hex", "#ff8000"}, "", Refusal(HexRefusal::Length), 2},
+        Invocation{"HexRefusedForTheWindow",
+                   {"--hex", "#ff8000"},
+                   "",
+                   Refusal(expected::LengthRefusal),
+                   2},
         Invocation{"RgbTwoComponents",
                    {"--rgb", "1,2", "--print"},
                    "",

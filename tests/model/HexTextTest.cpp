@@ -134,13 +134,5 @@ TEST(ActFFto255, RefusesMalformedTextAndChangesNothing) {
     }
 }
 
-TEST(RefusalMessage, IsTheExactText) {
-    EXPECT_EQ(RefusalMessage(HexRefusal::Length),
-              test::Utf8(u8"文字の長さが６文字ではありません length not enough"));
-    EXPECT_EQ(RefusalMessage(HexRefusal::Character),
-              test::Utf8(u8"入力値に不適切な文字があります not enough chr exists"));
-    EXPECT_EQ(RefusalMessage(HexRefusal::None), "");
-}
-
 } // namespace
 } // namespace tinctara

@@ -3,7 +3,6 @@
 #include "model/ColorState.h"
 
 #include <string>
-#include <string_view>
 #include <tuple>
 
 namespace tinctara::test {
@@ -42,11 +41,6 @@ inline void SetInputComponents(ColorState &s, int16_t red, int16_t green, int16_
     s.InRed = red;
     s.InGreen = green;
     s.InBlue = blue;
-}
-
-// UTF-8 bytes of a u8 literal as a plain string, independent of the execution character set.
-inline std::string Utf8(std::u8string_view text) {
-    return std::string(text.begin(), text.end());
 }
 
 } // namespace tinctara::test

@@ -11,12 +11,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <optional>
 
 namespace tinctara {
 namespace {
 
 namespace fs = std::filesystem;
+using Cause = LogFailureReason::Cause;
 
 // What is at a path, in enough detail that any change by the writer shows.
 std::string Snapshot(const fs::path &path) {
@@ -41,16 +45,18 @@ struct FailureCase {
     const char *name;
     std::string filename; // inside the test's directory
     std::function<void(const fs::path &)> prepare;
-    std::string reason;
+    int error; // the errno the system gives
 };
 
 // Permission bits do not stop root, and CI runs as root: each case appends in a child that has
 // become the unprivileged user 65534 first, so that a read-only file stops the writer for everyone.
-std::string AppendAsUnprivilegedUser(const SampleLogWriter &writer, const fs::path &log) {
+// The child sends the reason's bytes, then the file's name; nothing at all on success.
+std::optional<SampleLogFailure> AppendAsUnprivilegedUser(const SampleLogWriter &writer,
+                                                         const fs::path &log) {
     int channel[2];
     if (pipe(channel) != 0) {
         ADD_FAILURE() << "no pipe to the child";
-        return {};
+        return std::nullopt;
     }
     const pid_t pid = fork();
     if (pid == 0) {
@@ -60,7 +66,14 @@ std::string AppendAsUnprivilegedUser(const SampleLogWriter &writer, const fs::pa
             (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)) {
             _exit(2);
         }
-        const std::string message = writer.AppendFile(WhiteState(), "Comment to Log-Write", log);
+        const std::optional<SampleLogFailure> failure =
+            writer.AppendFile(WhiteState(), "Comment to Log-Write", log);
+        std::string message;
+        if (failure) {
+            message.assign(reinterpret_cast<const char *>(&failure->reason),
+                           sizeof failure->reason);
+            message += failure->file;
+        }
         const bool sent = write(channel[1], message.data(), message.size()) ==
                           static_cast<ssize_t>(message.size());
         _exit(sent ? 0 : 3);
@@ -77,7 +90,13 @@ std::string AppendAsUnprivilegedUser(const SampleLogWriter &writer, const fs::pa
     EXPECT_TRUE(pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
                 WEXITSTATUS(status) == 0)
         << "the child could not append as user 65534 and report";
-    return message;
+    if (message.size() < sizeof(LogFailureReason)) {
+        EXPECT_EQ(message.size(), 0u) << "the child's report was cut short";
+        return std::nullopt;
+    }
+    SampleLogFailure failure{message.substr(sizeof(LogFailureReason)), {}};
+    std::memcpy(&failure.reason, message.data(), sizeof failure.reason);
+    return failure;
 }
 
 class AppendFailure : public TempDirectoryTest, public ::testing::WithParamInterface<FailureCase> {
@@ -96,9 +115,9 @@ TEST_P(AppendFailure, NamesTheFileAndChangesNothing) {
     const fs::path log = Path(GetParam().filename);
     GetParam().prepare(log);
     const std::string before = Snapshot(log);
-    EXPECT_EQ(AppendAsUnprivilegedUser(writer_, log),
-              "サンプルログに書き込めません cannot write sample log: " + log.string() + ": " +
-                  GetParam().reason);
+    EXPECT_EQ(
+        AppendAsUnprivilegedUser(writer_, log),
+        (SampleLogFailure{log.string(), {.cause = Cause::SystemError, .error = GetParam().error}}));
     EXPECT_EQ(Snapshot(log), before);
 }
 
@@ -109,19 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
                                       fs::create_directory(log);
                                       WriteBytes(log / "inside", "x");
                                   },
-                                  "Is a directory"},
+                                  EISDIR},
                       FailureCase{"ReadOnlyFile", "ColorSMP.TXT",
                                   [](const fs::path &log) {
                                       WriteBytes(log, "\r\nearlier record\r\n");
                                       fs::permissions(log, fs::perms::owner_read |
                                                                fs::perms::group_read);
                                   },
-                                  "Permission denied"},
+                                  EACCES},
                       FailureCase{"FullDevice", "ColorSMP.CSV",
                                   [](const fs::path &log) { fs::create_symlink("/dev/full", log); },
-                                  "No space left on device"},
+                                  ENOSPC},
                       FailureCase{"MissingFolder", "no-such-folder/ColorSMP.TXT",
-                                  [](const fs::path &) {}, "No such file or directory"}),
+                                  [](const fs::path &) {}, ENOENT}),
     [](const auto &info) { return info.param.name; });
 
 struct IcuFailureCase {
@@ -134,7 +153,7 @@ class IcuFailure : public TempDirectoryTest,
                    public ::testing::WithParamInterface<IcuFailureCase> {};
 
 // Korean holds its time in Hangul, which Latin-1 cannot: that record needs root's forms.
-TEST_P(IcuFailure, GivesTheMessageNamingTheFileAndWritesNothing) {
+TEST_P(IcuFailure, NamesTheFileAndTheMissingFormsAndWritesNothing) {
     const std::string failing = GetParam().failingLocaleName;
     const SampleLogWriter writer(
         FixedClock(WorkedExampleInstant()), "ko_KR.UTF-8", GetParam().codePageName,
@@ -150,8 +169,7 @@ TEST_P(IcuFailure, GivesTheMessageNamingTheFileAndWritesNothing) {
         });
     const fs::path log = Path("ColorSMP.TXT");
     EXPECT_EQ(writer.AppendFile(WhiteState(), "Comment to Log-Write", log),
-              "サンプルログに書き込めません cannot write sample log: " + log.string() +
-                  ": ICU has no date and time formats");
+              (SampleLogFailure{log.string(), {.cause = Cause::NoDateTimeForms}}));
     EXPECT_EQ(Snapshot(log), "nothing");
 }
 
@@ -160,12 +178,6 @@ INSTANTIATE_TEST_SUITE_P(Forms, IcuFailure,
                                            IcuFailureCase{"ForTheRootFormsInstead", "C",
                                                           "ISO-8859-1"}),
                          [](const auto &info) { return info.param.name; });
-
-TEST(AppendFailureMessage, IsOneLineJapaneseFirstNamingTheFile) {
-    EXPECT_EQ(AppendFailureMessage("ColorSMP.TXT", "Permission denied"),
-              "サンプルログに書き込めません cannot write sample log: ColorSMP.TXT: Permission "
-              "denied");
-}
 
 class ShortWrite : public TempDirectoryTest {};
 
@@ -178,9 +190,9 @@ TEST_F(ShortWrite, IsReportedAndCutBackToWhereTheRecordBegan) {
     rlimit limited = saved;
     limited.rlim_cur = 4 + 50;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const std::string reason = AppendInOneWrite(log, std::string(127, 'r'));
+    const std::optional<LogFailureReason> reason = AppendInOneWrite(log, std::string(127, 'r'));
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
-    EXPECT_EQ(reason, "only 50 of 127 bytes written");
+    EXPECT_EQ(reason, (LogFailureReason{.cause = Cause::ShortWrite, .written = 50, .size = 127}));
     EXPECT_EQ(FileBytes(log), "kept");
 }
 
@@ -193,7 +205,8 @@ TEST_F(ShortWrite, LeavesWhatAnotherProcessAppendedSince) {
         std::ofstream(log, std::ios::binary | std::ios::app) << "other";
         return written;
     };
-    EXPECT_EQ(AppendInOneWrite(log, "rrrrrrrrrr", halfThenAnother), "only 5 of 10 bytes written");
+    EXPECT_EQ(AppendInOneWrite(log, "rrrrrrrrrr", halfThenAnother),
+              (LogFailureReason{.cause = Cause::ShortWrite, .written = 5, .size = 10}));
     EXPECT_EQ(FileBytes(log), "keptrrrrrother");
 }
 

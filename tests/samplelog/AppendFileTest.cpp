@@ -16,21 +16,21 @@ protected:
 
 TEST_F(AppendFileTest, CreatesAMissingFileWithTheRecordAlone) {
     const auto log = Path("ColorSMP.TXT");
-    EXPECT_EQ(writer_.AppendFile(WhiteState(), "Comment to Log-Write", log), "");
+    EXPECT_EQ(writer_.AppendFile(WhiteState(), "Comment to Log-Write", log), std::nullopt);
     EXPECT_EQ(FileBytes(log), GoldenBytes("worked_example.golden"));
 }
 
 TEST_F(AppendFileTest, SeparatesSuccessiveRecordsByAnEmptyLine) {
     const auto log = Path("ColorSMP.TXT");
-    EXPECT_EQ(writer_.AppendFile(WhiteState(), "Comment to Log-Write", log), "");
-    EXPECT_EQ(writer_.AppendFile(WhiteState(), " Comment to Log-Write  ", log), "");
+    EXPECT_EQ(writer_.AppendFile(WhiteState(), "Comment to Log-Write", log), std::nullopt);
+    EXPECT_EQ(writer_.AppendFile(WhiteState(), " Comment to Log-Write  ", log), std::nullopt);
     EXPECT_EQ(FileBytes(log), GoldenBytes("two_records.golden"));
 }
 
 TEST_F(AppendFileTest, KeepsEveryExistingByteAndPutsTheRecordOnLinesOfItsOwn) {
     const auto log = Path("ColorSMP.CSV");
     WriteBytes(log, "kept \xE4 bytes, no line break at the end");
-    EXPECT_EQ(writer_.AppendFile(WhiteState(), "Comment to Log-Write", log), "");
+    EXPECT_EQ(writer_.AppendFile(WhiteState(), "Comment to Log-Write", log), std::nullopt);
     EXPECT_EQ(FileBytes(log), GoldenBytes("after_unterminated_line.golden"));
 }
 
@@ -44,7 +44,7 @@ TEST_F(AppendFileTest, WritesTheCommentInTheLatin1LocaleWithQuestionMarksForTheR
     state.InFFstr = "FF0000";
     state.OutFFstr = "000000";
     const auto log = Path("ColorSMP.TXT");
-    EXPECT_EQ(german.AppendFile(state, " Grün 日本, \"x\" ", log), "");
+    EXPECT_EQ(german.AppendFile(state, " Grün 日本, \"x\" ", log), std::nullopt);
     EXPECT_EQ(FileBytes(log), GoldenBytes("comment_de_DE.golden"));
 }
 
@@ -53,8 +53,8 @@ TEST_F(AppendFileTest, ReadsTheClockAnewForEachRecord) {
     local_seconds now = WorkedExampleInstant();
     const SampleLogWriter ticking([&now] { return now++; }, "ja_JP.UTF-8", "UTF-8");
     const auto log = Path("ColorSMP.TXT");
-    ASSERT_EQ(ticking.AppendFile(WhiteState(), "a", log), "");
-    ASSERT_EQ(ticking.AppendFile(WhiteState(), "b", log), "");
+    ASSERT_EQ(ticking.AppendFile(WhiteState(), "a", log), std::nullopt);
+    ASSERT_EQ(ticking.AppendFile(WhiteState(), "b", log), std::nullopt);
     const std::string bytes = FileBytes(log);
     EXPECT_NE(bytes.find("\r\na,2024/03/05,14:07:09\r\n"), std::string::npos) << bytes;
     EXPECT_NE(bytes.find("\r\nb,2024/03/05,14:07:10\r\n"), std::string::npos) << bytes;
@@ -74,7 +74,7 @@ TEST_P(DateAndTime, AreTheLocaleFormsTheCodePageHoldsWithNoQuestionMark) {
     const SampleLogWriter writer(FixedClock(WorkedExampleInstant()), GetParam().timeLocaleName,
                                  GetParam().codePageName);
     const auto log = Path("ColorSMP.TXT");
-    ASSERT_EQ(writer.AppendFile(WhiteState(), "c", log), "");
+    ASSERT_EQ(writer.AppendFile(WhiteState(), "c", log), std::nullopt);
     EXPECT_EQ(FileBytes(log), "\r\nc," + GetParam().dateAndTime +
                                   "\r\nInClr,255,255,255,16777215,DecHexFFFFFF"
                                   "\r\nOutClr,255,255,255,16777215,DecHexFFFFFF\r\n");
@@ -107,10 +107,10 @@ TEST_F(AppendFileTest, TakesRootFormsForBothWhereTheCodePageCannotHoldTheLocales
     const auto log = Path("ColorSMP.TXT");
     const SampleLogWriter latin1(FixedClock(WorkedExampleInstant()), "ko_KR.UTF-8", "ISO-8859-1",
                                  IcuForms);
-    ASSERT_EQ(latin1.AppendFile(WhiteState(), "c", log), "");
+    ASSERT_EQ(latin1.AppendFile(WhiteState(), "c", log), std::nullopt);
     const SampleLogWriter utf8(FixedClock(WorkedExampleInstant()), "ko_KR.UTF-8", "UTF-8",
                                IcuForms);
-    ASSERT_EQ(utf8.AppendFile(WhiteState(), "c", log), "");
+    ASSERT_EQ(utf8.AppendFile(WhiteState(), "c", log), std::nullopt);
     const std::string colours = "\r\nInClr,255,255,255,16777215,DecHexFFFFFF"
                                 "\r\nOutClr,255,255,255,16777215,DecHexFFFFFF\r\n";
     EXPECT_EQ(FileBytes(log),

@@ -53,7 +53,7 @@ TEST_F(ConcurrentAppend, EightProcessesLeaveEveryRecordWhole) {
             }
             int failures = 0;
             for (int r = 0; r < RecordsEach; ++r) {
-                failures += !writer.AppendFile(StateFor(w, r), CommentFor(w, r), log).empty();
+                failures += writer.AppendFile(StateFor(w, r), CommentFor(w, r), log).has_value();
             }
             _exit(failures == 0 ? 0 : 1);
         }

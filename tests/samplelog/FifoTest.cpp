@@ -11,17 +11,20 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <optional>
 
 namespace tinctara {
 namespace {
 
 namespace fs = std::filesystem;
+using Cause = LogFailureReason::Cause;
 
 // The window waits for the writer, so a writer that waits for another process hangs it. On a
 // miss, unblock lets the stuck append finish so that the test can report it.
-std::string WithinASecond(const std::function<std::string()> &append,
-                          const std::function<void()> &unblock) {
-    std::future<std::string> result = std::async(std::launch::async, append);
+std::optional<SampleLogFailure>
+WithinASecond(const std::function<std::optional<SampleLogFailure>()> &append,
+              const std::function<void()> &unblock) {
+    std::future<std::optional<SampleLogFailure>> result = std::async(std::launch::async, append);
     if (result.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
         ADD_FAILURE() << "the append waited for another process";
         unblock();
@@ -54,7 +57,7 @@ protected:
         TempDirectoryTest::TearDown();
     }
     void OpenReader() { reader_ = open(fifo_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
-    std::string Append() const {
+    std::optional<SampleLogFailure> Append() const {
         return writer_.AppendFile(WhiteState(), "Comment to Log-Write", fifo_);
     }
 
@@ -64,19 +67,17 @@ protected:
 };
 
 TEST_F(FifoLog, WithNoReaderFailsAtOnceAndTheOtherFileIsStillWritten) {
-    const std::string message =
-        WithinASecond([this] { return Append(); }, [this] { OpenReader(); });
-    EXPECT_EQ(message, "サンプルログに書き込めません cannot write sample log: " + fifo_.string() +
-                           ": no process reads this FIFO");
+    EXPECT_EQ(WithinASecond([this] { return Append(); }, [this] { OpenReader(); }),
+              (SampleLogFailure{fifo_.string(), {.cause = Cause::NoFifoReader}}));
     const fs::path csv = Path("ColorSMP.CSV");
-    EXPECT_EQ(writer_.AppendFile(WhiteState(), "Comment to Log-Write", csv), "");
+    EXPECT_EQ(writer_.AppendFile(WhiteState(), "Comment to Log-Write", csv), std::nullopt);
     EXPECT_EQ(FileBytes(csv), GoldenBytes("worked_example.golden"));
 }
 
 TEST_F(FifoLog, WithAReaderGetsTheRecord) {
     OpenReader();
     ASSERT_GE(reader_, 0);
-    EXPECT_EQ(WithinASecond([this] { return Append(); }, [this] { Drain(reader_); }), "");
+    EXPECT_EQ(WithinASecond([this] { return Append(); }, [this] { Drain(reader_); }), std::nullopt);
     EXPECT_EQ(Drain(reader_), GoldenBytes("worked_example.golden"));
 }
 
@@ -92,10 +93,8 @@ TEST_F(FifoLog, ThatIsFullFailsAtOnceAndTakesNothing) {
         filled += static_cast<size_t>(put);
     }
     close(filler);
-    const std::string message =
-        WithinASecond([this] { return Append(); }, [this] { Drain(reader_); });
-    EXPECT_EQ(message, "サンプルログに書き込めません cannot write sample log: " + fifo_.string() +
-                           ": writing would wait for another process");
+    EXPECT_EQ(WithinASecond([this] { return Append(); }, [this] { Drain(reader_); }),
+              (SampleLogFailure{fifo_.string(), {.cause = Cause::WouldWait}}));
     const std::string drained = Drain(reader_);
     EXPECT_TRUE(drained == std::string(filled, 'f'))
         << drained.size() << " bytes came out where " << filled << " went in";

@@ -2,6 +2,7 @@
 
 #include "model/ColorState.h"
 #include "samplelog/LocalClock.h"
+#include "samplelog/SampleLogFailure.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 namespace tinctara {
+
+inline void PrintTo(const LogFailureReason &reason, std::ostream *os) {
+    *os << "cause " << static_cast<int>(reason.cause) << ", errno " << reason.error << ", "
+        << reason.written << " of " << reason.size << " bytes";
+}
+
+inline void PrintTo(const SampleLogFailure &failure, std::ostream *os) {
+    *os << failure.file << ": ";
+    PrintTo(failure.reason, os);
+}
 
 // 5 March 2024, 14:07:09 on the wall clock: the instant of the worked example.
 inline std::chrono::local_seconds WorkedExampleInstant() {

@@ -3,11 +3,11 @@
 // twips. Each must end without a crash or a hang and with a message only where the hex box
 // refuses a text. How long each takes is printed, not asserted.
 
-#include "HexBoxOracle.h"
 #include "SampleLogParser.h"
 #include "WindowFixture.h"
 #include "WindowGestures.h"
 #include "WindowInvariants.h"
+#include "tests/ExpectedTexts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -144,7 +144,7 @@ TEST_F(BadInputTest, MillionCharacterHexPasteGetsTheLengthMessageOnly) {
     paste("InFFTXT", QString(Million, QLatin1Char('F')));
     Timed("BTN_FF on it", [this] { click("BTN_FF"); });
     ASSERT_EQ(messages_.shown().size(), 1u);
-    EXPECT_EQ(messages_.shown().front().text, LengthRefusal);
+    EXPECT_EQ(messages_.shown().front().text, expected::LengthRefusal);
     EXPECT_EQ(inputTexts(), QStringList({"0", "0", "0", "0", "000000"}));
     EXPECT_EQ(BrokenInvariants(window()), "");
 }
@@ -185,19 +185,11 @@ void PrintTo(const StrangeNumber &c, std::ostream *os) {
     *os << c.label;
 }
 
-QString TextOf(const StrangeNumber &c) {
-    QString text = QString::fromUtf16(c.text);
-    if (c.nulAt >= 0) {
-        text.insert(c.nulAt, QChar(u'\0'));
-    }
-    return text;
-}
-
 class StrangeNumberTest : public BadInputTest,
                           public ::testing::WithParamInterface<StrangeNumber> {};
 
 TEST_P(StrangeNumberTest, ComponentAndValueBoxesReadOnlyTheNumberInFront) {
-    const QString strange = TextOf(GetParam());
+    const QString strange = WithNulAt(GetParam().text, GetParam().nulAt);
     const int v = GetParam().value;
     for (const char *box : {"InRedTXT", "InGreenTXT", "InBlueTXT"}) {
         PasteInto(textBox(box), strange);
@@ -233,50 +225,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StrangeNumber> &info) {
         return std::string(info.param.label);
     });
-
-struct StrangeHex {
-    const char *label;
-    const char16_t *text;
-    qsizetype nulAt;
-    bool lengthRefusal; // else the character refusal
-};
-
-void PrintTo(const StrangeHex &c, std::ostream *os) {
-    *os << c.label;
-}
-
-class StrangeHexTest : public BadInputTest, public ::testing::WithParamInterface<StrangeHex> {};
-
-TEST_P(StrangeHexTest, GetsOneRefusalAndTheColourStays) {
-    QString strange = QString::fromUtf16(GetParam().text);
-    if (GetParam().nulAt >= 0) {
-        strange.insert(GetParam().nulAt, QChar(u'\0'));
-    }
-    typeInto("InFFTXT", "ff8000");
-    click("BTN_FF");
-    PasteInto(textBox("InFFTXT"), strange);
-    ASSERT_EQ(text("InFFTXT"), strange);
-    Timed("BTN_FF on " + testing::PrintToString(GetParam()), [this] { click("BTN_FF"); });
-    ASSERT_EQ(messages_.shown().size(), 1u);
-    EXPECT_EQ(messages_.shown().front().text,
-              GetParam().lengthRefusal ? LengthRefusal : CharacterRefusal);
-    EXPECT_EQ(inputTexts(), QStringList({"255", "128", "0", "33023", "FF8000"}));
-    EXPECT_EQ(BrokenInvariants(window()), "");
-}
-
-// Characters count as code points: six emoji are six characters, twelve UTF-16 units.
-INSTANTIATE_TEST_SUITE_P(
-    BadInputCharacters, StrangeHexTest,
-    ::testing::Values(StrangeHex{"SixEmoji", u"😀😀😀😀😀😀", -1, false},
-                      StrangeHex{"OneEmoji", u"😀", -1, true},
-                      StrangeHex{"NulAmongDigits", u"FF000", 2, false},
-                      StrangeHex{"NulAlone", u"", 0, true},
-                      StrangeHex{"Arabic", u"مرحبا!", -1, false},
-                      StrangeHex{"HebrewAndDigits", u"שלוםFF", -1, false},
-                      StrangeHex{"RightToLeftOverrideAndSixDigits", u"\u202EFF0000", -1, true},
-                      StrangeHex{"RightToLeftOverrideAndFiveDigits", u"\u202EFF000", -1, false},
-                      StrangeHex{"FullWidthDigits", u"ＦＦ００００", -1, false}),
-    [](const ::testing::TestParamInfo<StrangeHex> &info) { return std::string(info.param.label); });
 
 // Whatever the comment holds goes into the record whole, on one line: the test window logs in
 // UTF-8, so each character must arrive as its own UTF-8 bytes, a NUL among them.

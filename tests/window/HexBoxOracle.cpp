@@ -1,5 +1,7 @@
 #include "HexBoxOracle.h"
 
+#include "tests/ExpectedTexts.h"
+
 #include <QList>
 
 namespace tinctara::test {
@@ -29,13 +31,13 @@ HexBoxOutcome ExpectedHexBoxOutcome(const QString &boxText) {
         chars.removeLast();
     }
     if (chars.size() != 6) {
-        return {LengthRefusal, std::nullopt};
+        return {expected::LengthRefusal, std::nullopt};
     }
     std::array<int, 6> digits{};
     for (qsizetype i = 0; i < 6; ++i) {
         digits[static_cast<size_t>(i)] = HexDigitValue(chars[i]);
         if (digits[static_cast<size_t>(i)] < 0) {
-            return {CharacterRefusal, std::nullopt};
+            return {expected::CharacterRefusal, std::nullopt};
         }
     }
     return {QString(), std::array<int, 3>{16 * digits[0] + digits[1], 16 * digits[2] + digits[3],

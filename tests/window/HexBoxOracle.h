@@ -10,9 +10,6 @@
 
 namespace tinctara::test {
 
-inline const QString LengthRefusal = "文字の長さが６文字ではありません length not enough";
-inline const QString CharacterRefusal = "入力値に不適切な文字があります not enough chr exists";
-
 struct HexBoxOutcome {
     QString refusal;                          // empty when the text is taken
     std::optional<std::array<int, 3>> colour; // red, green, blue when it is taken

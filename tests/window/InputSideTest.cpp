@@ -8,9 +8,6 @@
 namespace tinctara::test {
 namespace {
 
-const QString LengthMessage = "文字の長さが６文字ではありません length not enough";
-const QString CharacterMessage = "入力値に不適切な文字があります not enough chr exists";
-
 using InputSideTest = WindowTest;
 
 TEST_F(InputSideTest, RedSliderMovedToZeroByKeyTurnsTheInputCyanAndLeavesTheOutputWhite) {
@@ -86,49 +83,6 @@ TEST_F(InputSideTest, LowerCaseHexTextIsTakenAndShownInUpperCase) {
     EXPECT_EQ(swatch("InCLRPIC")->colour(), QColor(255, 128, 0));
     EXPECT_EQ(outputTexts(), WhiteTexts);
 }
-
-struct RefusedHex {
-    const char *typed;
-    const QString *message;
-};
-
-void PrintTo(const RefusedHex &c, std::ostream *os) {
-    *os << '"' << c.typed << '"';
-}
-
-class HexRefusalTest : public WindowTest, public ::testing::WithParamInterface<RefusedHex> {};
-
-TEST_P(HexRefusalTest, ShowsOneMessageAndPutsTheUnchangedColourBack) {
-    typeInto("InFFTXT", "ff8000");
-    click("BTN_FF");
-    const ColorState before = state();
-
-    typeInto("InFFTXT", QString::fromUtf8(GetParam().typed));
-    click("BTN_FF");
-
-    ASSERT_EQ(messages_.shown().size(), 1u);
-    const ShownMessage &shown = messages_.shown().front();
-    EXPECT_EQ(shown.text, *GetParam().message);
-    EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
-    EXPECT_EQ(shown.buttonCount, 1);
-    EXPECT_EQ(inputTexts(), QStringList({"255", "128", "0", "33023", "FF8000"}));
-    EXPECT_EQ(state().InRed, before.InRed);
-    EXPECT_EQ(state().InGreen, before.InGreen);
-    EXPECT_EQ(state().InBlue, before.InBlue);
-    EXPECT_EQ(state().In1677, before.In1677);
-    EXPECT_EQ(state().InFFstr, before.InFFstr);
-    EXPECT_EQ(swatch("InCLRPIC")->colour(), QColor(255, 128, 0));
-}
-
-INSTANTIATE_TEST_SUITE_P(Typed, HexRefusalTest,
-                         ::testing::Values(RefusedHex{"", &LengthMessage},
-                                           RefusedHex{"12345", &LengthMessage},
-                                           RefusedHex{"1234567", &LengthMessage},
-                                           RefusedHex{"#FF0000", &LengthMessage},
-                                           RefusedHex{"GG0000", &CharacterMessage},
-                                           RefusedHex{"#FF000", &CharacterMessage},
-                                           RefusedHex{"12 456", &CharacterMessage},
-                                           RefusedHex{"１２３４５６", &CharacterMessage}));
 
 TEST_F(InputSideTest, OutputFollowsOnlyTheBrightnessSlider) {
     typeInto("InFFTXT", "ff8000");

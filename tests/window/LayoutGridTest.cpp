@@ -1,4 +1,5 @@
 #include "window/LayoutGrid.h"
+#include "tests/ExpectedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST(LayoutGrid, PlacementFollowsTheNames) {
     // Its top is that of InRedTXT, which is absent here: it keeps the generic top.
     EXPECT_EQ(placed.at("BTN_255to1677").top, 0);
     EXPECT_EQ(placed.at("BTN_255to1677").left, 3000);
-    EXPECT_EQ(placed.at("BTN_255to1677").caption, "&2 255to1677");
+    EXPECT_EQ(placed.at("BTN_255to1677").caption, test::expected::BTN_255to1677Caption);
 
     const ControlPlacement &comment = placed.at("CommentTXT");
     EXPECT_EQ(comment.alignment, TextAlignment::Centred);

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "WindowGestures.h"
+#include "tests/ExpectedTexts.h"
 
 #include <QFont>
 #include <QImage>
@@ -67,16 +68,19 @@ TEST_F(LayoutTest, EveryControlSitsOnTheGrid) {
 
 TEST_F(LayoutTest, CaptionsMarkTheirAccessKeys) {
     const std::pair<const char *, const char *> captions[] = {
-        {"BTN_FF", "&F FFto255/1677"},       {"BTN_1677to255", "&1 1677to255"},
-        {"BTN_255to1677", "&2 255to1677"},   {"ExitBTN", "Exit &X"},
-        {"DarkBTN", "Black Tune &B"},        {"BrightBTN", "White Tune &W"},
-        {"WriteFileBTN", "Write to Log &R"},
+        {"BTN_FF", expected::BTN_FFCaption},
+        {"BTN_1677to255", expected::BTN_1677to255Caption},
+        {"BTN_255to1677", expected::BTN_255to1677Caption},
+        {"ExitBTN", expected::ExitBTNCaption},
+        {"DarkBTN", expected::DarkBTNCaption},
+        {"BrightBTN", expected::BrightBTNCaption},
+        {"WriteFileBTN", expected::WriteFileBTNCaption},
     };
     for (const auto &[name, caption] : captions) {
         EXPECT_EQ(button(name)->text(), QString(caption)) << name;
     }
-    EXPECT_EQ(checkBox()->text(), QString("WTune Logistic &L"));
-    EXPECT_EQ(text("CommentTXT"), QString("Comment to Log-Write"));
+    EXPECT_EQ(checkBox()->text(), QString(expected::BrightLogCHKCaption));
+    EXPECT_EQ(text("CommentTXT"), QString(expected::DefaultComment));
 }
 
 TEST_F(LayoutTest, TextBoxesAlignRightButTheCommentIsCentred) {
@@ -179,7 +183,7 @@ TEST_P(LayoutPassClickTest, ResetsCommentAndChecksTheBoxWithoutItsHandler) {
 
     clickTarget();
 
-    EXPECT_EQ(text("CommentTXT"), QString("Comment to Log-Write"));
+    EXPECT_EQ(text("CommentTXT"), QString(expected::DefaultComment));
     EXPECT_TRUE(checkBox()->isChecked());
     EXPECT_FALSE(state().BrightMode);
     EXPECT_EQ(slider("BrightSLD")->value(), 1000);
@@ -221,7 +225,7 @@ protected:
     }
 
     bool laidOut() const {
-        return text("CommentTXT") == "Comment to Log-Write" && checkBox()->isChecked();
+        return text("CommentTXT") == expected::DefaultComment && checkBox()->isChecked();
     }
 };
 

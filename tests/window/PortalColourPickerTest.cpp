@@ -1,5 +1,6 @@
 #include "window/PortalColourPicker.h"
 #include "ColourTransferFixture.h"
+#include "tests/ExpectedTexts.h"
 
 #include <QDBusConnection>
 #include <QElapsedTimer>
@@ -10,9 +11,6 @@
 
 namespace tinctara::test {
 namespace {
-
-const QString PortalRefusal =
-    "デスクトップポータルから色を受け取れません no colour from the desktop portal";
 
 // A session bus of the test's own, with no services to start on demand, so that no real
 // portal of the machine can answer in place of the fake one.
@@ -96,7 +94,7 @@ TEST_F(PortalColourPickerTest, NoPortalOnTheBusGetsTheMessageAtOnce) {
     clock.start();
     pick(5000);
     ASSERT_EQ(messages_.shown().size(), 1u);
-    EXPECT_EQ(messages_.shown().front().text, PortalRefusal);
+    EXPECT_EQ(messages_.shown().front().text, expected::PortalFailure);
     EXPECT_LT(clock.elapsed(), PortalColourPicker::AnswerTimeoutMs);
     EXPECT_EQ(inputTexts(), BlueTexts);
 }
@@ -108,7 +106,7 @@ TEST_F(PortalColourPickerTest, APortalThatNeverAnswersGetsTheMessageAfterTheTime
     clock.start();
     pick(PortalColourPicker::AnswerTimeoutMs + 4000);
     ASSERT_EQ(messages_.shown().size(), 1u);
-    EXPECT_EQ(messages_.shown().front().text, PortalRefusal);
+    EXPECT_EQ(messages_.shown().front().text, expected::PortalFailure);
     // The bus library's clock may end the wait a little early.
     EXPECT_GE(clock.elapsed(), PortalColourPicker::AnswerTimeoutMs - 500);
     // Only there to catch a hang: a loaded machine may be slow to deliver the timeout.

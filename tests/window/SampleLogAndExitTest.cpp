@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "tests/ExpectedTexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,8 +8,6 @@
 
 namespace tinctara::test {
 namespace {
-
-const QString FailurePrefix = "サンプルログに書き込めません cannot write sample log: ColorSMP.TXT";
 
 // Orange in, black out (Black Tune at 0), and the comment without the spaces around it, at
 // the fixed instant in the Japanese forms.
@@ -83,8 +82,8 @@ TEST_F(SampleLogTest, UnwritableTextLogShowsOneMessageAndTheCsvLogIsStillWritten
     click("WriteFileBTN");
     const QString written = QString::fromStdString(::testing::internal::GetCapturedStderr());
     ASSERT_EQ(messages_.shown().size(), 1u);
-    EXPECT_TRUE(messages_.shown().front().text.startsWith(FailurePrefix))
-        << messages_.shown().front().text.toStdString();
+    EXPECT_EQ(messages_.shown().front().text,
+              QString(expected::LogFailurePrefix) + "ColorSMP.TXT: Is a directory");
     // A user at a terminal reads the same failure there, as one line of its own.
     EXPECT_TRUE(written.split('\n').contains("tinctara: " + messages_.shown().front().text))
         << written.toStdString();

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "tests/ExpectedTexts.h"
 
 #include <QApplication>
 #include <QTest>
@@ -51,7 +52,7 @@ TEST_F(StartupTest, OpensInLogisticWhiteTuneAtTheNeutralPosition) {
 }
 
 TEST_F(StartupTest, CaptionHasTwoSpacesBeforeTheVersion) {
-    EXPECT_EQ(window().windowTitle(), QString("Tinctara Ver  0.04"));
+    EXPECT_EQ(window().windowTitle(), QString(expected::Caption));
 }
 
 TEST_F(StartupTest, HoldsExactlyTheTwentyFiveNamedControls) {

@@ -1,5 +1,6 @@
 #include "ColourTransferFixture.h"
 #include "WindowGestures.h"
+#include "tests/ExpectedTexts.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -13,8 +14,6 @@
 namespace tinctara::test {
 namespace {
 
-const QString DropRefusal = "ドロップされたデータは色ではありません dropped data holds no colour";
-
 class SwatchDropTest : public ColourTransferTest,
                        public ::testing::WithParamInterface<HandedText> {};
 
@@ -27,7 +26,7 @@ TEST_P(SwatchDropTest, SetsTheInputColourOrSaysTheDroppedDataHoldsNone) {
     if (c.input.isEmpty()) {
         // Shown once the drop is over, so that the program it came from is not kept waiting.
         ASSERT_TRUE(QTest::qWaitFor([this] { return !messages_.shown().empty(); }, 2000));
-        EXPECT_EQ(messages_.shown().front().text, DropRefusal);
+        EXPECT_EQ(messages_.shown().front().text, expected::DropRefusal);
         EXPECT_EQ(inputTexts(), BlueTexts);
     } else {
         EXPECT_EQ(inputTexts(), c.input);
@@ -114,7 +113,7 @@ TEST_P(SwatchPressTest, ABriefMoveStaysAClickAndALongerOneDragsTheColour) {
         EXPECT_EQ(watcher.drag()->mimeData()->text(), QString("FF8000"));
         EXPECT_EQ(watcher.drag()->mimeData()->colorData().value<QColor>(), QColor(255, 128, 0));
     } else {
-        EXPECT_EQ(text("CommentTXT"), QString("Comment to Log-Write")) << "a click lays out";
+        EXPECT_EQ(text("CommentTXT"), QString(expected::DefaultComment)) << "a click lays out";
         EXPECT_EQ(watcher.drag(), nullptr);
     }
     EXPECT_EQ(inputTexts(), BlueTexts);

@@ -1,4 +1,5 @@
 #include "ColourTransferFixture.h"
+#include "tests/ExpectedTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,8 +10,6 @@
 
 namespace tinctara::test {
 namespace {
-
-const QString ClipboardRefusal = "クリップボードの内容は色ではありません clipboard holds no colour";
 
 struct MenuKey {
     const char *name;
@@ -34,8 +33,11 @@ TEST_P(SwatchMenuKeyTest, OpensTheFiveEntriesWithTheirKeysAndEscapeChangesNothin
     for (const QAction *action : menu->actions()) {
         entries << action->text() + " | " + action->shortcut().toString();
     }
-    EXPECT_EQ(entries, QStringList({"Pick from Screen | P", "Paste Colour | V", "Copy RRGGBB | H",
-                                    "Copy 24-bit Value | D", "Copy R, G, B | C"}));
+    EXPECT_EQ(entries, QStringList({QString(expected::PickFromScreenEntry) + " | P",
+                                    QString(expected::PasteColourEntry) + " | V",
+                                    QString(expected::CopyHexEntry) + " | H",
+                                    QString(expected::CopyValueEntry) + " | D",
+                                    QString(expected::CopyComponentsEntry) + " | C"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(text("CommentTXT"), QString("my own words")) << "a menu is no layout pass";
@@ -125,7 +127,7 @@ TEST_P(SwatchPasteTest, SetsTheInputColourOrSaysTheClipboardHoldsNone) {
         chooseEntry(name, Qt::Key_V);
         if (c.input.isEmpty()) {
             ASSERT_EQ(messages_.shown().size(), messagesBefore + 1);
-            EXPECT_EQ(messages_.shown().back().text, ClipboardRefusal);
+            EXPECT_EQ(messages_.shown().back().text, expected::ClipboardRefusal);
             EXPECT_EQ(inputTexts(), BlueTexts);
         } else {
             EXPECT_EQ(messages_.shown().size(), messagesBefore);
@@ -152,7 +154,7 @@ TEST_F(SwatchMenuTest, AnEmptyClipboardHoldsNoColour) {
     QGuiApplication::clipboard()->clear();
     chooseEntry("InCLRPIC", Qt::Key_V);
     ASSERT_EQ(messages_.shown().size(), 1u);
-    EXPECT_EQ(messages_.shown().front().text, ClipboardRefusal);
+    EXPECT_EQ(messages_.shown().front().text, expected::ClipboardRefusal);
     EXPECT_EQ(messages_.shown().front().icon, QMessageBox::NoIcon);
     EXPECT_EQ(messages_.shown().front().buttonCount, 1);
     EXPECT_EQ(inputTexts(), WhiteTexts);

@@ -22,6 +22,14 @@ void PasteInto(QLineEdit *box, const QString &text, bool replacing) {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
+QString WithNulAt(const char16_t *text, qsizetype nulAt) {
+    QString withNul = QString::fromUtf16(text);
+    if (nulAt >= 0) {
+        withNul.insert(nulAt, QChar(u'\0'));
+    }
+    return withNul;
+}
+
 namespace {
 
 QStyleOptionSlider SliderOption(const QSlider *slider) {

@@ -21,6 +21,9 @@ namespace tinctara::test {
 // replacing, else at the cursor.
 void PasteInto(QLineEdit *box, const QString &text, bool replacing = true);
 
+// The text with a NUL put in at nulAt, unless that is -1: what only a paste brings into a box.
+QString WithNulAt(const char16_t *text, qsizetype nulAt);
+
 // Where the slider's thumb is drawn, in the slider's pixels.
 QRect SliderThumb(const QSlider *slider);
 

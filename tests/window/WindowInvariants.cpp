@@ -1,5 +1,6 @@
 #include "WindowInvariants.h"
 
+#include "tests/ExpectedTexts.h"
 #include "window/ColourSwatch.h"
 
 #include <QCheckBox>
@@ -110,7 +111,7 @@ std::string BrokenAfterLayoutPass(const Form1 &window) {
             << unitWidth << " x " << unitHeight << " (height " << height << ")\n";
     }
     const auto *comment = window.findChild<QLineEdit *>("CommentTXT", Qt::FindDirectChildrenOnly);
-    if (comment == nullptr || comment->text() != QLatin1String("Comment to Log-Write")) {
+    if (comment == nullptr || comment->text() != QString(expected::DefaultComment)) {
         out << "the comment text was not reset\n";
     }
     const auto *logistic =

@@ -1,0 +1,40 @@
+#pragma once
+
+// Every text the tests expect the program to show, written out once, byte for byte, and never
+// taken from the code under test: a changed byte in the program fails its tests.
+
+namespace tinctara::test::expected {
+
+inline constexpr const char *Caption = "Tinctara Ver  0.04";
+inline constexpr const char *DefaultComment = "Comment to Log-Write";
+
+inline constexpr const char *LengthRefusal = "文字の長さが６文字ではありません length not enough";
+inline constexpr const char *CharacterRefusal =
+    "入力値に不適切な文字があります not enough chr exists";
+// Followed by the file's name, ": " and the reason.
+inline constexpr const char *LogFailurePrefix =
+    "サンプルログに書き込めません cannot write sample log: ";
+inline constexpr const char *ClipboardRefusal =
+    "クリップボードの内容は色ではありません clipboard holds no colour";
+inline constexpr const char *DropRefusal =
+    "ドロップされたデータは色ではありません dropped data holds no colour";
+inline constexpr const char *PortalFailure =
+    "デスクトップポータルから色を受け取れません no colour from the desktop portal";
+
+inline constexpr const char *BTN_FFCaption = "&F FFto255/1677";
+inline constexpr const char *BTN_1677to255Caption = "&1 1677to255";
+inline constexpr const char *BTN_255to1677Caption = "&2 255to1677";
+inline constexpr const char *ExitBTNCaption = "Exit &X";
+inline constexpr const char *DarkBTNCaption = "Black Tune &B";
+inline constexpr const char *BrightBTNCaption = "White Tune &W";
+inline constexpr const char *BrightLogCHKCaption = "WTune Logistic &L";
+inline constexpr const char *WriteFileBTNCaption = "Write to Log &R";
+
+// The swatch menu's entries.
+inline constexpr const char *PickFromScreenEntry = "Pick from Screen";
+inline constexpr const char *PasteColourEntry = "Paste Colour";
+inline constexpr const char *CopyHexEntry = "Copy RRGGBB";
+inline constexpr const char *CopyValueEntry = "Copy 24-bit Value";
+inline constexpr const char *CopyComponentsEntry = "Copy R, G, B";
+
+} // namespace tinctara::test::expected
