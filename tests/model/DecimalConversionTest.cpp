@@ -168,30 +168,28 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadingStaysInRange, testing::ValuesIn(OddTexts)
                              return std::string(info.param.name);
                          });
 
-TEST(TrimInt255, ClampsTextsBeyondADoubleToTheNearerEnd) {
-    EXPECT_EQ(TrimInt255(U"1e999"), 255);
-    EXPECT_EQ(TrimInt255(U"-1e999"), 0);
-    EXPECT_EQ(TrimInt255(std::u32string(1'000'000, U'9')), 255);
-    EXPECT_EQ(TrimInt255(U"-" + std::u32string(1'000'000, U'9')), 0);
-    EXPECT_EQ(TrimInt255(std::u32string(1'000'000, U'#')), 0);
-    EXPECT_EQ(TrimInt255(U"&H" + std::u32string(20, U'F')), 255);
-    EXPECT_EQ(TrimInt255(U"&O777777777777"), 255);
-}
-
-TEST(Act1677to255, ClampsTextsBeyondADoubleToTheNearerEnd) {
-    const ComponentCase cases[] = {
-        {U"1e999", 16777215},
-        {U"-1e999", 0},
-        {std::u32string(1'000'000, U'9'), 16777215},
-        {U"-" + std::u32string(1'000'000, U'9'), 0},
-        {std::u32string(1'000'000, U'#'), 0},
-        {U"&H" + std::u32string(20, U'F'), 16777215},
-        {U"&O777777777777", 16777215},
+// The same texts as a component and as a 24-bit value: each clamps to the end it lies beyond.
+TEST(TrimInt255AndAct1677to255, ClampTextsBeyondADoubleToTheNearerEnd) {
+    struct BeyondCase {
+        std::u32string text;
+        double component;
+        double value;
+    };
+    const BeyondCase cases[] = {
+        {U"1e999", 255, 16777215},
+        {U"-1e999", 0, 0},
+        {std::u32string(1'000'000, U'9'), 255, 16777215},
+        {U"-" + std::u32string(1'000'000, U'9'), 0, 0},
+        {std::u32string(1'000'000, U'#'), 0, 0},
+        {U"&H" + std::u32string(20, U'F'), 255, 16777215},
+        {U"&O777777777777", 255, 16777215},
     };
     for (const auto &c : cases) {
+        const std::string shown = testing::PrintToString(c.text.substr(0, 20));
+        EXPECT_EQ(TrimInt255(c.text), c.component) << shown;
         ColorState s;
         Act1677to255(s, c.text);
-        EXPECT_EQ(s.In1677, c.component) << testing::PrintToString(c.text.substr(0, 20));
+        EXPECT_EQ(s.In1677, c.value) << shown;
     }
 }
 
