@@ -12,7 +12,7 @@ struct LogFailureReason {
         SystemError,     // the system refused; error holds its errno value
         NoFifoReader,    // the file is a FIFO that no process reads
         WouldWait,       // the file takes no more now: writing would wait for another process
-        ShortWrite,      // only written of size bytes went in, and they were cut away again
+        ShortWrite,      // only `written` of `size` bytes went in, and were cut away again
         NoDateTimeForms, // ICU gave no date and time formats for the record
     };
 
