@@ -1,11 +1,11 @@
 // The hex box's text: accepted or refused, a refusal changes nothing, and an accepted text
 // comes back as the same six digits in upper case.
 
-#include "fuzz/FuzzInput.h"
+#include "FuzzInput.h"
+#include "TestSupport.h"
 #include "model/ColorState.h"
 #include "model/HexText.h"
 #include "model/NumberText.h"
-#include "tests/model/TestSupport.h"
 
 #include <cstddef>
 #include <cstdint>

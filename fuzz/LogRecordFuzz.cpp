@@ -1,7 +1,7 @@
 // Whatever the comment holds, a log record keeps its shape: CR LF, then three lines each ended
 // by CR LF, and no other CR or LF, also once encoded for the log file.
 
-#include "fuzz/FuzzInput.h"
+#include "FuzzInput.h"
 #include "model/ColorState.h"
 #include "samplelog/CodePage.h"
 #include "samplelog/SampleLogRecord.h"

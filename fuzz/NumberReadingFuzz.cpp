@@ -1,7 +1,7 @@
 // The lenient number reading of the component and 24-bit value boxes: whatever the text, the
 // results are whole numbers in range and the split value recomposes exactly.
 
-#include "fuzz/FuzzInput.h"
+#include "FuzzInput.h"
 #include "model/ColorState.h"
 #include "model/DecimalConversion.h"
 

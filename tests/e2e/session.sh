@@ -3,11 +3,13 @@
 # every process the test started, by PID and in reverse order, however the test ends.
 
 scratch=$(mktemp -d -t tinctara-e2e.XXXXXX)
+# What a failure is reported as; a script outside the tests names itself before sourcing this.
+failure_label=${failure_label:-e2e}
 started_pids=()
 app_pid=
 
 fail() {
-    echo "e2e FAILED: $*" >&2
+    echo "$failure_label FAILED: $*" >&2
     exit 1
 }
 
@@ -42,7 +44,7 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-trap 'echo "e2e FAILED: command failed at line $LINENO: $BASH_COMMAND" >&2' ERR
+trap 'echo "$failure_label FAILED: command failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 # Polls a command until it succeeds; the timeout is generous, only there to end a hung run.
 wait_until() {
