@@ -1,4 +1,4 @@
-#include "tests/ExpectedTexts.h"
+#include "ExpectedTexts.h"
 
 #include <QDir>
 #include <QFileInfo>

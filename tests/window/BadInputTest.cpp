@@ -7,7 +7,7 @@
 #include "WindowFixture.h"
 #include "WindowGestures.h"
 #include "WindowInvariants.h"
-#include "tests/ExpectedTexts.h"
+#include "ExpectedTexts.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "HexBoxOracle.h"
 
-#include "tests/ExpectedTexts.h"
+#include "ExpectedTexts.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
 #include "window/LayoutGrid.h"
-#include "tests/ExpectedTexts.h"
+#include "ExpectedTexts.h"
 
 #include <gtest/gtest.h>
 

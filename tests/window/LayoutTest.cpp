@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 #include "WindowGestures.h"
-#include "tests/ExpectedTexts.h"
+#include "ExpectedTexts.h"
 
 #include <QFont>
 #include <QImage>

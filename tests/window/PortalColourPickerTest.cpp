@@ -1,6 +1,6 @@
 #include "window/PortalColourPicker.h"
 #include "ColourTransferFixture.h"
-#include "tests/ExpectedTexts.h"
+#include "ExpectedTexts.h"
 
 #include <QDBusConnection>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "tests/ExpectedTexts.h"
+#include "ExpectedTexts.h"
 
 #include <QApplication>
 #include <QDir>

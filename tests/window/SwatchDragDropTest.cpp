@@ -1,6 +1,6 @@
 #include "ColourTransferFixture.h"
 #include "WindowGestures.h"
-#include "tests/ExpectedTexts.h"
+#include "ExpectedTexts.h"
 
 #include <QApplication>
 #include <QChildEvent>

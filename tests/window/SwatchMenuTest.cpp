@@ -1,5 +1,5 @@
 #include "ColourTransferFixture.h"
-#include "tests/ExpectedTexts.h"
+#include "ExpectedTexts.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // command line show as they are.
 
 #include "window/Texts.h"
-#include "tests/ExpectedTexts.h"
+#include "ExpectedTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "WindowInvariants.h"
 
-#include "tests/ExpectedTexts.h"
+#include "ExpectedTexts.h"
 #include "window/ColourSwatch.h"
 
 #include <QCheckBox>
