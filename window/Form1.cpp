@@ -3,6 +3,7 @@
 #include "AccessibleNames.h"
 #include "ColourEntry.h"
 #include "ColourSwatch.h"
+#include "FrameStyle.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
 #include "model/BrightnessTuning.h"
@@ -98,6 +99,7 @@ void Form1::createControls() {
                 [this, swatch](QPoint at) { OpenSwatchMenu(*this, *swatch, *InCLRPIC, at); });
     }
     setAcceptDrops(true);
+    UseFrameStyle(*this);
 }
 
 void Form1::Form_Load() {
