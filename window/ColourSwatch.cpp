@@ -3,6 +3,7 @@
 #include "ColourNotations.h"
 #include "ColourTransfer.h"
 #include "Texts.h"
+#include "FrameStyle.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -42,7 +43,9 @@ void ColourSwatch::endPreview() {
 
 void ColourSwatch::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.fillRect(rect(), preview_.isValid() ? preview_ : colour_);
+    const QColor shown = preview_.isValid() ? preview_ : colour_;
+    painter.fillRect(rect(), shown);
+    PaintSwatchEdges(painter, rect(), shown, palette(), hasFocus());
 }
 
 void ColourSwatch::mousePressEvent(QMouseEvent *event) {

@@ -3,6 +3,7 @@
 #include "AccessibleNames.h"
 #include "ColourEntry.h"
 #include "ColourSwatch.h"
+#include "FrameStyle.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
 #include "Texts.h"
@@ -100,6 +101,7 @@ void Form1::createControls() {
                 [this, swatch](QPoint at) { OpenSwatchMenu(*this, *swatch, *InCLRPIC, at); });
     }
     setAcceptDrops(true);
+    UseFrameStyle(*this);
 }
 
 void Form1::Form_Load() {

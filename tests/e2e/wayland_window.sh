@@ -67,14 +67,15 @@ expect_logs
 end_program
 [[ ! -s $scratch/stdout ]] || fail "the program printed without --print: $(<"$scratch/stdout")"
 
-# --print alone: the window opens white, red goes to 0 on its slider, and the colour is printed
-# when the window closes.
+# --print alone: the window opens white, green goes to 0 on its slider, and the colour is printed
+# when the window closes. Magenta stands far enough from the light background that the swatch
+# needs no frame of its own.
 start_program --print
 wait_until 20 window_shown || fail "the window did not open with --print"
-set_value "Input red component slider" 0
-cyan_shown() { shoot_screen && [[ $(colour_outline 0,255,255) == "$(swatches_size 1)"+* ]]; }
-wait_until 10 cyan_shown || fail "moving the red slider to 0 did not turn the input swatch cyan"
+set_value "Input green component slider" 0
+magenta_shown() { shoot_screen && [[ $(colour_outline 255,0,255) == "$(swatches_size 1)"+* ]]; }
+wait_until 10 magenta_shown || fail "moving the green slider to 0 did not turn the input swatch magenta"
 end_program
-[[ $(<"$scratch/stdout") == "00FFFF 16776960 0,255,255" ]] ||
-    fail "--print printed '$(<"$scratch/stdout")' at the close, expected '00FFFF 16776960 0,255,255'"
+[[ $(<"$scratch/stdout") == "FF00FF 16711935 255,0,255" ]] ||
+    fail "--print printed '$(<"$scratch/stdout")' at the close, expected 'FF00FF 16711935 255,0,255'"
 echo "e2e passed: on Wayland the window measures $OuterSize with its frame, lays out its grid, writes the logs, starts from --hex and prints at the close"

@@ -1,0 +1,69 @@
+#include "EdgeContrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tinctara {
+namespace {
+
+double LinearChannel(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double LeastContrast(Rgb colour, Rgb one, Rgb other) {
+    return std::min(ContrastRatio(colour, one), ContrastRatio(colour, other));
+}
+
+Rgb Mix(Rgb from, Rgb to, int step, int steps) {
+    auto channel = [&](int a, int b) {
+        return static_cast<int>(std::lround(a + (b - a) * static_cast<double>(step) / steps));
+    };
+    return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)};
+}
+
+} // namespace
+
+double RelativeLuminance(Rgb colour) {
+    return 0.2126 * LinearChannel(colour.red) + 0.7152 * LinearChannel(colour.green) +
+           0.0722 * LinearChannel(colour.blue);
+}
+
+double ContrastRatio(Rgb one, Rgb other) {
+    const double a = RelativeLuminance(one);
+    const double b = RelativeLuminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+bool StandsOut(Rgb colour, Rgb against) {
+    return ContrastRatio(colour, against) >= VisibleEdgeContrast;
+}
+
+Rgb EdgeColour(Rgb inside, Rgb outside, Rgb towards) {
+    // Fine enough that the edge is no stronger than it needs to be.
+    constexpr int Steps = 64;
+    Rgb best = inside;
+    for (int step = 1; step <= Steps; ++step) {
+        const Rgb candidate = Mix(inside, towards, step, Steps);
+        if (StandsOut(candidate, inside) && StandsOut(candidate, outside)) {
+            return candidate;
+        }
+        if (LeastContrast(candidate, inside, outside) > LeastContrast(best, inside, outside)) {
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+Rgb FirstStandingOut(std::initializer_list<Rgb> candidates, Rgb against) {
+    const auto standing = std::find_if(candidates.begin(), candidates.end(),
+                                       [against](Rgb c) { return StandsOut(c, against); });
+    if (standing != candidates.end()) {
+        return *standing;
+    }
+    return *std::max_element(candidates.begin(), candidates.end(), [against](Rgb a, Rgb b) {
+        return ContrastRatio(a, against) < ContrastRatio(b, against);
+    });
+}
+
+} // namespace tinctara

@@ -1,0 +1,129 @@
+#include "FrameStyle.h"
+
+#include "EdgeContrast.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace tinctara {
+namespace {
+
+Rgb RgbOf(const QColor &colour) {
+    return {colour.red(), colour.green(), colour.blue()};
+}
+
+Rgb RgbOf(const QPalette &palette, QPalette::ColorRole role) {
+    return RgbOf(palette.color(role));
+}
+
+QColor ColourOf(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// Draws the style's own element on a small sample filled with the inside colour and looks for
+// any pixel of it that stands out against both the inside and the outside.
+template <typename Option>
+bool DrawnVisibly(const QStyle &style, QStyle::PrimitiveElement element, const Option &option,
+                  const QWidget *widget, Rgb inside, Rgb outside) {
+    QImage sample(24, 16, QImage::Format_RGB32);
+    sample.fill(ColourOf(inside));
+    {
+        QPainter painter(&sample);
+        Option sampled = option;
+        sampled.rect = sample.rect();
+        style.drawPrimitive(element, &sampled, &painter, widget);
+    }
+    for (int y = 0; y < sample.height(); ++y) {
+        for (int x = 0; x < sample.width(); ++x) {
+            const Rgb pixel = RgbOf(sample.pixelColor(x, y));
+            if (StandsOut(pixel, inside) && StandsOut(pixel, outside)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void DrawRing(QPainter &painter, QRect rect, Rgb colour, int width) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(ColourOf(colour));
+    painter.setBrush(Qt::NoBrush);
+    for (int inset = 0; inset < width; ++inset) {
+        painter.drawRect(rect.adjusted(inset, inset, -1 - inset, -1 - inset));
+    }
+    painter.restore();
+}
+
+bool HasKeyboardFocus(const QStyleOption &option) {
+    return (option.state & QStyle::State_HasFocus) &&
+           (option.state & QStyle::State_KeyboardFocusChange);
+}
+
+} // namespace
+
+void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                               QPainter *painter, const QWidget *widget) const {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const QPalette &palette = option->palette;
+    const Rgb window = RgbOf(palette, QPalette::Window);
+    if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        element == PE_FrameLineEdit && frame != nullptr) {
+        const Rgb base = RgbOf(palette, QPalette::Base);
+        if (DrawnVisibly(*baseStyle(), element, *frame, widget, base, window)) {
+            return;
+        }
+        DrawRing(*painter, option->rect, EdgeColour(base, window, RgbOf(palette, QPalette::Text)),
+                 1);
+    } else if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option);
+               element == PE_FrameFocusRect && focus != nullptr && HasKeyboardFocus(*option) &&
+               !DrawnVisibly(*baseStyle(), element, *focus, widget, window, window)) {
+        DrawRing(*painter, option->rect,
+                 FirstStandingOut(
+                     {RgbOf(palette, QPalette::Highlight), RgbOf(palette, QPalette::WindowText)},
+                     window),
+                 1);
+    }
+}
+
+void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                    QPainter *painter, const QWidget *widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_Slider && HasKeyboardFocus(*option)) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*option);
+        focus.backgroundColor = option->palette.color(QPalette::Window);
+        proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
+
+void UseFrameStyle(QWidget &window) {
+    auto *style = new FrameStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(&window);
+    window.setStyle(style);
+    for (QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        control->setStyle(style);
+    }
+}
+
+void PaintSwatchEdges(QPainter &painter, QRect rect, const QColor &colour, const QPalette &palette,
+                      bool focused) {
+    const Rgb fill = RgbOf(colour);
+    const Rgb window = RgbOf(palette, QPalette::Window);
+    if (focused) {
+        // Text and window colours contrast by design, so one of them stands out against any fill
+        // that the selection colour does not.
+        DrawRing(painter, rect,
+                 FirstStandingOut({RgbOf(palette, QPalette::Highlight),
+                                   RgbOf(palette, QPalette::WindowText), window},
+                                  fill),
+                 2);
+    } else if (!StandsOut(fill, window)) {
+        DrawRing(painter, rect, EdgeColour(fill, window, RgbOf(palette, QPalette::WindowText)), 1);
+    }
+}
+
+} // namespace tinctara

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace tinctara {
+
+// The desktop's own style, except where its frames and focus marks would vanish into the
+// palette (the outline of a text box derived from a dark window colour, say): there they get an
+// edge derived from the palette that stands out against both sides of it.
+class FrameStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    // A slider shows the focus frame as the check box does.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget = nullptr) const override;
+};
+
+// Gives the window and the controls it holds now that style; what opens later (message boxes,
+// menus) keeps the desktop's look.
+void UseFrameStyle(QWidget &window);
+
+// A swatch of a colour close to the window's own keeps its extent by a thin frame, and shows
+// the focus by a ring that stands out against its colour; both lie inside the rectangle.
+void PaintSwatchEdges(QPainter &painter, QRect rect, const QColor &colour, const QPalette &palette,
+                      bool focused);
+
+} // namespace tinctara
