@@ -3,11 +3,13 @@
 #include "AccessibleNames.h"
 #include "ColourEntry.h"
 #include "ColourSwatch.h"
+#include "LockGuard.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
 #include "model/BrightnessTuning.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
+#include "model/InputNotations.h"
 #include "model/NumberText.h"
 
 #include <QCheckBox>
@@ -28,6 +30,10 @@ namespace {
 
 constexpr double StartupOuterWidth = 6460;
 constexpr double StartupOuterHeight = 8660;
+
+// The component each input slider sets, in the order of InputSlider.
+constexpr int16_t ColorState::*InputComponents[] = {&ColorState::InRed, &ColorState::InGreen,
+                                                    &ColorState::InBlue};
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -52,9 +58,9 @@ void Form1::createControls() {
         connect(make(control, name), notification, this, handler);
     };
     // Created in this order, which is also the order in which the layout walks them.
-    bound(InRedSLD, "InRedSLD", &QSlider::valueChanged, &Form1::InRedSLD_Change);
-    bound(InGreenSLD, "InGreenSLD", &QSlider::valueChanged, &Form1::InGreenSLD_Change);
-    bound(InBlueSLD, "InBlueSLD", &QSlider::valueChanged, &Form1::InBlueSLD_Change);
+    make(InRedSLD, "InRedSLD");
+    make(InGreenSLD, "InGreenSLD");
+    make(InBlueSLD, "InBlueSLD");
     make(InFFTXT, "InFFTXT");
     bound(BTN_FF, "BTN_FF", &QPushButton::clicked, &Form1::BTN_FF_Click);
     make(In1677TXT, "In1677TXT");
@@ -78,6 +84,14 @@ void Form1::createControls() {
     make(CommentTXT, "CommentTXT");
     bound(WriteFileBTN, "WriteFileBTN", &QPushButton::clicked, &Form1::WriteFileBTN_Click);
     bound(ExitBTN, "ExitBTN", &QPushButton::clicked, &Form1::ExitBTN_Click);
+    // Each input slider notes which of the three it is, also while SLDLock is set.
+    const auto sliders = inputSliders();
+    for (std::size_t i = 0; i < sliders.size(); ++i) {
+        connect(sliders[i], &QSlider::valueChanged, this, [this, i] {
+            state_.ActiveRGBSLD = static_cast<InputSlider>(i);
+            RGBSLD_Action();
+        });
+    }
     for (QSlider *slider : findChildren<QSlider *>()) {
         slider->setOrientation(Qt::Horizontal);
         // Report a drag only where it ends, as the handlers expect.
@@ -105,59 +119,36 @@ void Form1::Form_Load() {
     setOuterSizeTwips({StartupOuterWidth, StartupOuterHeight});
     state_.LastFormHeight = static_cast<int32_t>(std::floor(outerSizeTwips().height() + 0.5));
     setWindowTitle(QStringLiteral("Tinctara Ver  " TINCTARA_VERSION));
-    state_.CHKLock = true;
-    QFont checkBoxFont = BrightLogCHK->font();
-    checkBoxFont.setPointSize(8);
-    BrightLogCHK->setFont(checkBoxFont);
-    state_.CHKLock = false;
+    {
+        const LockGuard lock(state_.CHKLock);
+        QFont checkBoxFont = BrightLogCHK->font();
+        checkBoxFont.setPointSize(8);
+        BrightLogCHK->setFont(checkBoxFont);
+    }
     BrightSLD->setPageStep(BrightSLDLargeStep);
     BrightSLD->setMinimum(BrightSLDMinimum);
     BrightSLD->setMaximum(BrightSLDMaximum);
     BrightSLD->setValue(LogisticNeutralPosition(BrightSLD->maximum()));
     TXTBTNFontInitialise();
     ComponentNewMapping();
-    ActUnder255to1677(state_);
-    ActUnder255toFF(state_);
+    ActUnder255toNotations(state_);
     InReflexTXT();
     OutReflexTXT();
     InReflexSLD();
     InReflexSamplePIC();
 }
 
-void Form1::InRedSLD_Change() {
-    state_.ActiveRGBSLD = InRedSLD->objectName().toStdString();
-    RGBSLD_Action();
-}
-
-void Form1::InGreenSLD_Change() {
-    state_.ActiveRGBSLD = InGreenSLD->objectName().toStdString();
-    RGBSLD_Action();
-}
-
-void Form1::InBlueSLD_Change() {
-    state_.ActiveRGBSLD = InBlueSLD->objectName().toStdString();
-    RGBSLD_Action();
+std::array<QSlider *, 3> Form1::inputSliders() const {
+    return {InRedSLD, InGreenSLD, InBlueSLD};
 }
 
 void Form1::RGBSLD_Action() {
     if (state_.SLDLock) {
         return;
     }
-    const auto *slider =
-        findChild<QSlider *>(FromUtf8(state_.ActiveRGBSLD), Qt::FindDirectChildrenOnly);
-    if (slider == nullptr) {
-        return;
-    }
-    const auto position = static_cast<int16_t>(slider->value());
-    if (state_.ActiveRGBSLD == "InRedSLD") {
-        state_.InRed = position;
-    } else if (state_.ActiveRGBSLD == "InGreenSLD") {
-        state_.InGreen = position;
-    } else if (state_.ActiveRGBSLD == "InBlueSLD") {
-        state_.InBlue = position;
-    }
-    ActUnder255to1677(state_);
-    ActUnder255toFF(state_);
+    const auto which = static_cast<std::size_t>(state_.ActiveRGBSLD);
+    state_.*InputComponents[which] = static_cast<int16_t>(inputSliders()[which]->value());
+    ActUnder255toNotations(state_);
     InReflexTXT();
     InReflexSamplePIC();
 }
@@ -188,8 +179,7 @@ void Form1::EnterHexColour(const QString &hexText) {
 }
 
 void Form1::refreshInputSide() {
-    ActUnder255to1677(state_);
-    ActUnder255toFF(state_);
+    ActUnder255toNotations(state_);
     InReflexTXT();
     InReflexSLD();
     InReflexSamplePIC();
@@ -283,11 +273,11 @@ void Form1::OutReflexTXT() {
 }
 
 void Form1::InReflexSLD() {
-    state_.SLDLock = true;
-    InRedSLD->setValue(state_.InRed);
-    InGreenSLD->setValue(state_.InGreen);
-    InBlueSLD->setValue(state_.InBlue);
-    state_.SLDLock = false;
+    const LockGuard lock(state_.SLDLock);
+    const auto sliders = inputSliders();
+    for (std::size_t i = 0; i < sliders.size(); ++i) {
+        sliders[i]->setValue(state_.*InputComponents[i]);
+    }
 }
 
 void Form1::InReflexSamplePIC() {

@@ -17,6 +17,8 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <array>
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -55,9 +57,7 @@ private:
 
     // Load step and handlers.
     void Form_Load();
-    void InRedSLD_Change();
-    void InGreenSLD_Change();
-    void InBlueSLD_Change();
+    // The input sliders' change handlers note the slider in ActiveRGBSLD, then run this.
     void RGBSLD_Action();
     void BTN_255to1677_Click();
     void BTN_1677to255_Click();
@@ -88,6 +88,8 @@ private:
     void setBaseFont(QWidget *control, int pointSize, bool bold, const QString &family = {});
 
     QList<QWidget *> controls() const;
+    // In the order of InputSlider.
+    std::array<QSlider *, 3> inputSliders() const;
     bool takesDropAt(QPoint position) const;
     void setOuterSizeTwips(QSizeF twips);
     QSize toPixels(QSizeF twips) const;

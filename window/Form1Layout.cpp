@@ -4,6 +4,7 @@
 #include "CaptionFit.h"
 #include "ColourSwatch.h"
 #include "LayoutGrid.h"
+#include "LockGuard.h"
 #include "Platform.h"
 
 #include <QCheckBox>
@@ -127,12 +128,11 @@ void Form1::TXTBTNFontInitialise() {
         }
         auto *slider = qobject_cast<QSlider *>(control);
         if (slider != nullptr && Has(control, "In") && Has(control, "SLD")) {
-            state_.SLDLock = true;
+            const LockGuard lock(state_.SLDLock);
             slider->setPageStep(1);
             slider->setMinimum(0);
             slider->setMaximum(255);
             slider->setValue(slider->maximum());
-            state_.SLDLock = false;
         }
     }
 }
@@ -165,9 +165,9 @@ void Form1::subComponentNewMapping() {
         names.push_back(control->objectName().toStdString());
     }
     const auto placements = PlaceControls(names, {state_.UnitWidth, state_.UnitHeight});
-    // Nothing the program sets here may run a handler.
-    state_.SLDLock = true;
-    state_.CHKLock = true;
+    // Nothing the program sets from here on may run a handler.
+    const LockGuard sliderLock(state_.SLDLock);
+    const LockGuard checkBoxLock(state_.CHKLock);
     for (QWidget *control : all) {
         const ControlPlacement &p = placements.at(control->objectName().toStdString());
         const QSize topLeft = toPixels(QSizeF(p.left, p.top));
@@ -188,8 +188,6 @@ void Form1::subComponentNewMapping() {
         }
     }
     BrightLogCHK->setChecked(true);
-    state_.CHKLock = false;
-    state_.SLDLock = false;
     CommentTXT->setText("Comment to Log-Write");
     InCLRPIC->setColour(state_.In1677);
     OutCLRPIC->setColour(state_.Out1677);

@@ -35,7 +35,7 @@ TEST_F(StartupTest, BothColoursAreWhiteInEveryBoxSliderAndSwatch) {
     EXPECT_EQ(state().InFFstr, "FFFFFF");
     EXPECT_EQ(state().OutFFstr, "FFFFFF");
     // The load step set the input sliders up in order; the last one it moved is noted.
-    EXPECT_EQ(state().ActiveRGBSLD, "InBlueSLD");
+    EXPECT_EQ(state().ActiveRGBSLD, InputSlider::Blue);
 }
 
 TEST_F(StartupTest, OpensInLogisticWhiteTuneAtTheNeutralPosition) {
