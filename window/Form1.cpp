@@ -1,8 +1,9 @@
 #include "Form1.h"
 
-#include "AccessibleNames.h"
 #include "ColourEntry.h"
 #include "ColourSwatch.h"
+#include "ControlTable.h"
+#include "LayoutGrid.h"
 #include "LockGuard.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
@@ -20,9 +21,11 @@
 #include <QShortcutEvent>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 #include <type_traits>
 
 namespace tinctara {
@@ -34,6 +37,21 @@ constexpr double StartupOuterHeight = 8660;
 // The component each input slider sets, in the order of InputSlider.
 constexpr int16_t ColorState::*InputComponents[] = {&ColorState::InRed, &ColorState::InGreen,
                                                     &ColorState::InBlue};
+
+// The notification a control of each kind runs its handler on.
+auto NotificationOf(const QSlider *) {
+    return &QSlider::valueChanged;
+}
+auto NotificationOf(const QPushButton *) {
+    return &QPushButton::clicked;
+}
+auto NotificationOf(const ColourSwatch *) {
+    return &ColourSwatch::clicked;
+}
+// toggled comes after the new state, for the user and for the program alike.
+auto NotificationOf(const QCheckBox *) {
+    return &QCheckBox::toggled;
+}
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -48,42 +66,27 @@ Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
 }
 
 void Form1::createControls() {
-    auto make = [this](auto *&control, const char *name) {
-        control = new std::remove_reference_t<decltype(*control)>(this);
-        control->setObjectName(name);
-        return control;
-    };
-    auto bound = [this, &make](auto *&control, const char *name, auto notification,
-                               void (Form1::*handler)()) {
-        connect(make(control, name), notification, this, handler);
-    };
-    // Created in this order, which is also the order in which the layout walks them.
-    make(InRedSLD, "InRedSLD");
-    make(InGreenSLD, "InGreenSLD");
-    make(InBlueSLD, "InBlueSLD");
-    make(InFFTXT, "InFFTXT");
-    bound(BTN_FF, "BTN_FF", &QPushButton::clicked, &Form1::BTN_FF_Click);
-    make(In1677TXT, "In1677TXT");
-    bound(BTN_1677to255, "BTN_1677to255", &QPushButton::clicked, &Form1::BTN_1677to255_Click);
-    make(InRedTXT, "InRedTXT");
-    make(InGreenTXT, "InGreenTXT");
-    make(InBlueTXT, "InBlueTXT");
-    bound(BTN_255to1677, "BTN_255to1677", &QPushButton::clicked, &Form1::BTN_255to1677_Click);
-    bound(InCLRPIC, "InCLRPIC", &ColourSwatch::clicked, &Form1::InCLRPIC_Click);
-    bound(OutCLRPIC, "OutCLRPIC", &ColourSwatch::clicked, &Form1::OutCLRPIC_Click);
-    make(OutRedTXT, "OutRedTXT");
-    make(OutGreenTXT, "OutGreenTXT");
-    make(OutBlueTXT, "OutBlueTXT");
-    make(Out1677TXT, "Out1677TXT");
-    make(OutFFTXT, "OutFFTXT");
-    bound(DarkBTN, "DarkBTN", &QPushButton::clicked, &Form1::DarkBTN_Click);
-    bound(BrightBTN, "BrightBTN", &QPushButton::clicked, &Form1::BrightBTN_Click);
-    bound(BrightSLD, "BrightSLD", &QSlider::valueChanged, &Form1::BrightSLD_Change);
-    // toggled comes after the new state, for the user and for the program alike.
-    bound(BrightLogCHK, "BrightLogCHK", &QCheckBox::toggled, &Form1::BrightLogCHK_Click);
-    make(CommentTXT, "CommentTXT");
-    bound(WriteFileBTN, "WriteFileBTN", &QPushButton::clicked, &Form1::WriteFileBTN_Click);
-    bound(ExitBTN, "ExitBTN", &QPushButton::clicked, &Form1::ExitBTN_Click);
+    for (const ControlRow &row : ControlTable()) {
+        std::visit(
+            [this, &row](auto member) {
+                auto *control = new std::remove_reference_t<decltype(*(this->*member))>(this);
+                this->*member = control;
+                control->setObjectName(row.name);
+                control->setAccessibleName(row.accessibleName);
+                if constexpr (requires { NotificationOf(control); }) {
+                    if (row.handler != nullptr) {
+                        connect(control, NotificationOf(control), this, row.handler);
+                    }
+                }
+            },
+            row.member);
+    }
+    // The placements name controls too; one naming none would be skipped without a word.
+    for (std::string_view name : NamesPlacedByName()) {
+        Q_ASSERT_X(std::ranges::find(ControlTable(), name, &ControlRow::name) !=
+                       ControlTable().end(),
+                   "PlaceControls", (std::string(name) + " is not a control's name").c_str());
+    }
     // Each input slider notes which of the three it is, also while SLDLock is set.
     const auto sliders = inputSliders();
     for (std::size_t i = 0; i < sliders.size(); ++i) {
@@ -103,9 +106,6 @@ void Form1::createControls() {
     for (QLineEdit *textBox : findChildren<QLineEdit *>()) {
         // Nothing limits a text; the toolkit's default maximum would cut a paste silently.
         textBox->setMaxLength(std::numeric_limits<int>::max());
-    }
-    for (QWidget *control : controls()) {
-        control->setAccessibleName(AccessibleNameOf(control->objectName()));
     }
     for (ColourSwatch *swatch : {InCLRPIC, OutCLRPIC}) {
         connect(swatch, &ColourSwatch::menuRequested, this,

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <array>
+#include <span>
 
 class QCheckBox;
 class QLineEdit;
@@ -53,6 +54,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // One row per control (window/ControlTable.cpp): creation, the accessible names and the tab
+    // order read it.
+    struct ControlRow;
+    static std::span<const ControlRow> ControlTable();
     void createControls();
 
     // Load step and handlers.

@@ -3,6 +3,7 @@
 
 #include "CaptionFit.h"
 #include "ColourSwatch.h"
+#include "ControlTable.h"
 #include "LayoutGrid.h"
 #include "LockGuard.h"
 #include "Platform.h"
@@ -19,14 +20,6 @@ namespace tinctara {
 namespace {
 
 constexpr double TwipsPerInch = 1440;
-
-const char *const TabOrder[] = {
-    "InRedSLD",   "InGreenSLD",    "InBlueSLD",     "BrightSLD", "InFFTXT",
-    "BTN_FF",     "In1677TXT",     "BTN_1677to255", "InRedTXT",  "InGreenTXT",
-    "InBlueTXT",  "BTN_255to1677", "DarkBTN",       "BrightBTN", "BrightLogCHK",
-    "CommentTXT", "WriteFileBTN",  "ExitBTN",       "OutRedTXT", "OutGreenTXT",
-    "OutBlueTXT", "Out1677TXT",    "OutFFTXT",      "InCLRPIC",  "OutCLRPIC",
-};
 
 bool Has(const QWidget *control, const char *fragment) {
     return control->objectName().contains(QLatin1String(fragment));
@@ -191,13 +184,13 @@ void Form1::subComponentNewMapping() {
     CommentTXT->setText("Comment to Log-Write");
     InCLRPIC->setColour(state_.In1677);
     OutCLRPIC->setColour(state_.Out1677);
-    QWidget *previous = nullptr;
-    for (const char *name : TabOrder) {
-        QWidget *next = findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
-        if (previous != nullptr && next != nullptr) {
-            setTabOrder(previous, next);
-        }
-        previous = next != nullptr ? next : previous;
+    std::vector<QWidget *> inTabOrder(ControlTable().size());
+    for (const ControlRow &row : ControlTable()) {
+        inTabOrder[row.tabPosition] =
+            std::visit([this](auto member) -> QWidget * { return this->*member; }, row.member);
+    }
+    for (std::size_t i = 1; i < inTabOrder.size(); ++i) {
+        setTabOrder(inTabOrder[i - 1], inTabOrder[i]);
     }
 }
 
