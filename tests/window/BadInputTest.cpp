@@ -199,7 +199,7 @@ class StrangeNumberTest : public BadInputTest,
 TEST_P(StrangeNumberTest, ComponentAndValueBoxesReadOnlyTheNumberInFront) {
     const QString strange = TextOf(GetParam());
     const int v = GetParam().value;
-    for (const char *box : {"InRedTXT", "InGreenTXT", "InBlueTXT"}) {
+    for (const char *box : std::span(InputBoxes).first(3)) {
         PasteInto(textBox(box), strange);
         ASSERT_EQ(text(box), strange) << box;
     }
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BadInputTest, StrangeTextInTheOutputBoxesIsOverwrittenWithoutAMessage) {
     QString strange = QString::fromUtf16(u"😀\u202Eשלום مرحبا");
     strange.insert(3, QChar(u'\0'));
-    for (const char *box : {"OutRedTXT", "OutGreenTXT", "OutBlueTXT", "Out1677TXT", "OutFFTXT"}) {
+    for (const char *box : OutputBoxes) {
         PasteInto(textBox(box), strange);
         ASSERT_EQ(text(box), strange) << box;
     }

@@ -6,8 +6,6 @@
 namespace tinctara::test {
 namespace {
 
-const QStringList Orange = {"255", "128", "0", "33023", "FF8000"};
-
 // Starts from an orange input, so that a recalculation of the output shows.
 class BrightnessControlsTest : public WindowTest {
 protected:
@@ -15,7 +13,7 @@ protected:
         WindowTest::SetUp();
         typeInto("InFFTXT", "ff8000");
         click("BTN_FF");
-        ASSERT_EQ(inputTexts(), Orange);
+        ASSERT_EQ(inputTexts(), OrangeTexts);
         ASSERT_EQ(outputTexts(), WhiteTexts);
     }
 };
@@ -25,7 +23,7 @@ TEST_F(BrightnessControlsTest, BlackTuneGoesToFullScaleWhereTheOutputEqualsTheIn
     EXPECT_FALSE(state().BrightMode);
     EXPECT_EQ(slider("BrightSLD")->value(), 1000);
     EXPECT_EQ(QApplication::focusWidget(), control("BrightSLD"));
-    EXPECT_EQ(outputTexts(), Orange);
+    EXPECT_EQ(outputTexts(), OrangeTexts);
     EXPECT_EQ(swatch("OutCLRPIC")->colour(), QColor(255, 128, 0));
 }
 
@@ -35,7 +33,7 @@ TEST_F(BrightnessControlsTest, BlackTuneAlreadyAtFullScaleRecalculatesNothing) {
     click("BTN_FF");
     click("DarkBTN");
     EXPECT_EQ(slider("BrightSLD")->value(), 1000);
-    EXPECT_EQ(outputTexts(), Orange);
+    EXPECT_EQ(outputTexts(), OrangeTexts);
     EXPECT_EQ(swatch("OutCLRPIC")->colour(), QColor(255, 128, 0));
 }
 
@@ -46,7 +44,7 @@ TEST_F(BrightnessControlsTest, WhiteTuneWithTheBoxCheckedStopsAtTheLogisticNeutr
     // Not on to 0, where the logistic curve would turn every component below 255 black.
     EXPECT_EQ(slider("BrightSLD")->value(), 369);
     EXPECT_EQ(QApplication::focusWidget(), control("BrightSLD"));
-    EXPECT_EQ(outputTexts(), Orange);
+    EXPECT_EQ(outputTexts(), OrangeTexts);
 }
 
 // Black Tune at 369 darkens the orange; switching to logistic White Tune where the slider
@@ -72,7 +70,7 @@ TEST_P(WhiteTuneAtTheNeutralPositionTest, ShowsTheInputOnTheOutputSide) {
     EXPECT_TRUE(state().BrightMode);
     EXPECT_EQ(slider("BrightSLD")->value(), 369);
     EXPECT_EQ(QApplication::focusWidget(), control("BrightSLD"));
-    EXPECT_EQ(outputTexts(), Orange);
+    EXPECT_EQ(outputTexts(), OrangeTexts);
     EXPECT_EQ(swatch("OutCLRPIC")->colour(), QColor(255, 128, 0));
 }
 
@@ -90,7 +88,7 @@ TEST_F(BrightnessControlsTest,
     EXPECT_TRUE(state().BrightMode);
     EXPECT_EQ(slider("BrightSLD")->value(), 1000);
     EXPECT_EQ(QApplication::focusWidget(), control("BrightSLD"));
-    EXPECT_EQ(outputTexts(), Orange);
+    EXPECT_EQ(outputTexts(), OrangeTexts);
 
     // At 999 the linear curve lifts blue 0 almost to 255; the logistic one would keep it 0.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
@@ -108,7 +106,7 @@ TEST_F(BrightnessControlsTest, WhiteTuneWithTheBoxUncheckedLeavesTheSlider) {
     EXPECT_TRUE(state().BrightMode);
     EXPECT_EQ(slider("BrightSLD")->value(), 1000);
     EXPECT_EQ(QApplication::focusWidget(), control("BrightSLD"));
-    EXPECT_EQ(outputTexts(), Orange);
+    EXPECT_EQ(outputTexts(), OrangeTexts);
 }
 
 TEST_F(BrightnessControlsTest, CheckingTheBoxByHandMovesTheSliderToTheNeutralPosition) {
@@ -121,7 +119,7 @@ TEST_F(BrightnessControlsTest, CheckingTheBoxByHandMovesTheSliderToTheNeutralPos
     EXPECT_TRUE(state().BrightMode);
     EXPECT_EQ(slider("BrightSLD")->value(), 369);
     EXPECT_EQ(QApplication::focusWidget(), control("BrightSLD"));
-    EXPECT_EQ(outputTexts(), Orange);
+    EXPECT_EQ(outputTexts(), OrangeTexts);
 }
 
 } // namespace
