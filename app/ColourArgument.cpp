@@ -2,6 +2,7 @@
 
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
+#include "model/InputNotations.h"
 #include "model/NumberText.h"
 #include "window/Texts.h"
 
@@ -12,8 +13,7 @@ namespace {
 
 // The steps every convert button runs after its conversion, for the input side.
 ColourReading Completed(ColorState state) {
-    ActUnder255to1677(state);
-    ActUnder255toFF(state);
+    ActUnder255toNotations(state);
     return {state, {}};
 }
 

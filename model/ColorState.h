@@ -5,6 +5,9 @@
 
 namespace tinctara {
 
+// One of the three input sliders, in the order of their components; None before the first change.
+enum class InputSlider : int8_t { Red, Green, Blue, None };
+
 // The one working record of the window: both colours in three notations, the lock flags that
 // keep program-made control changes from re-entering the handlers, and the layout units.
 struct ColorState {
@@ -18,8 +21,8 @@ struct ColorState {
     int16_t OutBlue = 0;
     double Out1677 = 0;
     std::string OutFFstr;
-    // Object name of the input slider whose change came last; empty until the first change.
-    std::string ActiveRGBSLD;
+    // The input slider whose change came last.
+    InputSlider ActiveRGBSLD = InputSlider::None;
     bool SLDLock = false;
     bool BrightMode = false; // true: White Tune, false: Black Tune
     bool CHKLock = false;

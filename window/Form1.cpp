@@ -1,15 +1,18 @@
 #include "Form1.h"
 
-#include "AccessibleNames.h"
 #include "ColourEntry.h"
 #include "ColourSwatch.h"
+#include "ControlTable.h"
 #include "FrameStyle.h"
+#include "LayoutGrid.h"
+#include "LockGuard.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
 #include "Texts.h"
 #include "model/BrightnessTuning.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
+#include "model/InputNotations.h"
 #include "model/NumberText.h"
 
 #include <QCheckBox>
@@ -20,10 +23,12 @@
 #include <QShortcutEvent>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 namespace tinctara {
@@ -31,6 +36,25 @@ namespace {
 
 constexpr double StartupOuterWidth = 6460;
 constexpr double StartupOuterHeight = 8660;
+
+// The component each input slider sets, in the order of InputSlider.
+constexpr int16_t ColorState::*InputComponents[] = {&ColorState::InRed, &ColorState::InGreen,
+                                                    &ColorState::InBlue};
+
+// The notification a control of each kind runs its handler on.
+auto NotificationOf(const QSlider *) {
+    return &QSlider::valueChanged;
+}
+auto NotificationOf(const QPushButton *) {
+    return &QPushButton::clicked;
+}
+auto NotificationOf(const ColourSwatch *) {
+    return &ColourSwatch::clicked;
+}
+// toggled comes after the new state, for the user and for the program alike.
+auto NotificationOf(const QCheckBox *) {
+    return &QCheckBox::toggled;
+}
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -45,42 +69,27 @@ Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
 }
 
 void Form1::createControls() {
-    auto make = [this](auto *&control, const char *name) {
-        control = new std::remove_reference_t<decltype(*control)>(this);
-        control->setObjectName(name);
-        return control;
-    };
-    auto bound = [this, &make](auto *&control, const char *name, auto notification,
-                               void (Form1::*handler)()) {
-        connect(make(control, name), notification, this, handler);
-    };
-    // Created in this order, which is also the order in which the layout walks them.
-    bound(InRedSLD, "InRedSLD", &QSlider::valueChanged, &Form1::InRedSLD_Change);
-    bound(InGreenSLD, "InGreenSLD", &QSlider::valueChanged, &Form1::InGreenSLD_Change);
-    bound(InBlueSLD, "InBlueSLD", &QSlider::valueChanged, &Form1::InBlueSLD_Change);
-    make(InFFTXT, "InFFTXT");
-    bound(BTN_FF, "BTN_FF", &QPushButton::clicked, &Form1::BTN_FF_Click);
-    make(In1677TXT, "In1677TXT");
-    bound(BTN_1677to255, "BTN_1677to255", &QPushButton::clicked, &Form1::BTN_1677to255_Click);
-    make(InRedTXT, "InRedTXT");
-    make(InGreenTXT, "InGreenTXT");
-    make(InBlueTXT, "InBlueTXT");
-    bound(BTN_255to1677, "BTN_255to1677", &QPushButton::clicked, &Form1::BTN_255to1677_Click);
-    bound(InCLRPIC, "InCLRPIC", &ColourSwatch::clicked, &Form1::InCLRPIC_Click);
-    bound(OutCLRPIC, "OutCLRPIC", &ColourSwatch::clicked, &Form1::OutCLRPIC_Click);
-    make(OutRedTXT, "OutRedTXT");
-    make(OutGreenTXT, "OutGreenTXT");
-    make(OutBlueTXT, "OutBlueTXT");
-    make(Out1677TXT, "Out1677TXT");
-    make(OutFFTXT, "OutFFTXT");
-    bound(DarkBTN, "DarkBTN", &QPushButton::clicked, &Form1::DarkBTN_Click);
-    bound(BrightBTN, "BrightBTN", &QPushButton::clicked, &Form1::BrightBTN_Click);
-    bound(BrightSLD, "BrightSLD", &QSlider::valueChanged, &Form1::BrightSLD_Change);
-    // toggled comes after the new state, for the user and for the program alike.
-    bound(BrightLogCHK, "BrightLogCHK", &QCheckBox::toggled, &Form1::BrightLogCHK_Click);
-    make(CommentTXT, "CommentTXT");
-    bound(WriteFileBTN, "WriteFileBTN", &QPushButton::clicked, &Form1::WriteFileBTN_Click);
-    bound(ExitBTN, "ExitBTN", &QPushButton::clicked, &Form1::ExitBTN_Click);
+    for (const ControlRow &row : ControlTable()) {
+        std::visit(
+            [this, &row](auto member) {
+                auto *control = new std::remove_reference_t<decltype(*(this->*member))>(this);
+                this->*member = control;
+                control->setObjectName(row.name);
+                control->setAccessibleName(row.accessibleName);
+                if constexpr (requires { NotificationOf(control); }) {
+                    if (row.handler != nullptr) {
+                        connect(control, NotificationOf(control), this, row.handler);
+                    }
+                }
+            },
+            row.member);
+    }
+    // The placements name controls too; one naming none would be skipped without a word.
+    for (std::string_view name : NamesPlacedByName()) {
+        Q_ASSERT_X(std::ranges::find(ControlTable(), name, &ControlRow::name) !=
+                       ControlTable().end(),
+                   "PlaceControls", (std::string(name) + " is not a control's name").c_str());
+    }
     for (QSlider *slider : findChildren<QSlider *>()) {
         slider->setOrientation(Qt::Horizontal);
         // Report a drag only where it ends, as the handlers expect.
@@ -92,9 +101,6 @@ void Form1::createControls() {
     for (QLineEdit *textBox : findChildren<QLineEdit *>()) {
         // Nothing limits a text; the toolkit's default maximum would cut a paste silently.
         textBox->setMaxLength(std::numeric_limits<int>::max());
-    }
-    for (QWidget *control : controls()) {
-        control->setAccessibleName(AccessibleNameOf(control->objectName()));
     }
     for (ColourSwatch *swatch : {InCLRPIC, OutCLRPIC}) {
         connect(swatch, &ColourSwatch::menuRequested, this,
@@ -109,37 +115,42 @@ void Form1::Form_Load() {
     setOuterSizeTwips({StartupOuterWidth, StartupOuterHeight});
     state_.LastFormHeight = static_cast<int32_t>(std::floor(outerSizeTwips().height() + 0.5));
     setWindowTitle(WindowCaption());
-    state_.CHKLock = true;
-    QFont checkBoxFont = BrightLogCHK->font();
-    checkBoxFont.setPointSize(8);
-    BrightLogCHK->setFont(checkBoxFont);
-    state_.CHKLock = false;
+    {
+        const LockGuard lock(state_.CHKLock);
+        QFont checkBoxFont = BrightLogCHK->font();
+        checkBoxFont.setPointSize(8);
+        BrightLogCHK->setFont(checkBoxFont);
+    }
     BrightSLD->setPageStep(BrightSLDLargeStep);
     BrightSLD->setMinimum(BrightSLDMinimum);
     BrightSLD->setMaximum(BrightSLDMaximum);
     BrightSLD->setValue(LogisticNeutralPosition(BrightSLD->maximum()));
     TXTBTNFontInitialise();
     ComponentNewMapping();
-    ActUnder255to1677(state_);
-    ActUnder255toFF(state_);
+    ActUnder255toNotations(state_);
     InReflexTXT();
     OutReflexTXT();
     InReflexSLD();
     InReflexSamplePIC();
 }
 
+std::array<QSlider *, 3> Form1::inputSliders() const {
+    return {InRedSLD, InGreenSLD, InBlueSLD};
+}
+
+// Noted also while SLDLock is set: the slider moved last is the active one.
 void Form1::InRedSLD_Change() {
-    state_.ActiveRGBSLD = InRedSLD->objectName().toStdString();
+    state_.ActiveRGBSLD = InputSlider::Red;
     RGBSLD_Action();
 }
 
 void Form1::InGreenSLD_Change() {
-    state_.ActiveRGBSLD = InGreenSLD->objectName().toStdString();
+    state_.ActiveRGBSLD = InputSlider::Green;
     RGBSLD_Action();
 }
 
 void Form1::InBlueSLD_Change() {
-    state_.ActiveRGBSLD = InBlueSLD->objectName().toStdString();
+    state_.ActiveRGBSLD = InputSlider::Blue;
     RGBSLD_Action();
 }
 
@@ -147,21 +158,9 @@ void Form1::RGBSLD_Action() {
     if (state_.SLDLock) {
         return;
     }
-    const auto *slider =
-        findChild<QSlider *>(FromUtf8(state_.ActiveRGBSLD), Qt::FindDirectChildrenOnly);
-    if (slider == nullptr) {
-        return;
-    }
-    const auto position = static_cast<int16_t>(slider->value());
-    if (state_.ActiveRGBSLD == "InRedSLD") {
-        state_.InRed = position;
-    } else if (state_.ActiveRGBSLD == "InGreenSLD") {
-        state_.InGreen = position;
-    } else if (state_.ActiveRGBSLD == "InBlueSLD") {
-        state_.InBlue = position;
-    }
-    ActUnder255to1677(state_);
-    ActUnder255toFF(state_);
+    const auto which = static_cast<std::size_t>(state_.ActiveRGBSLD);
+    state_.*InputComponents[which] = static_cast<int16_t>(inputSliders()[which]->value());
+    ActUnder255toNotations(state_);
     InReflexTXT();
     InReflexSamplePIC();
 }
@@ -192,8 +191,7 @@ void Form1::EnterHexColour(const QString &hexText) {
 }
 
 void Form1::refreshInputSide() {
-    ActUnder255to1677(state_);
-    ActUnder255toFF(state_);
+    ActUnder255toNotations(state_);
     InReflexTXT();
     InReflexSLD();
     InReflexSamplePIC();
@@ -288,11 +286,11 @@ void Form1::OutReflexTXT() {
 }
 
 void Form1::InReflexSLD() {
-    state_.SLDLock = true;
-    InRedSLD->setValue(state_.InRed);
-    InGreenSLD->setValue(state_.InGreen);
-    InBlueSLD->setValue(state_.InBlue);
-    state_.SLDLock = false;
+    const LockGuard lock(state_.SLDLock);
+    const auto sliders = inputSliders();
+    for (std::size_t i = 0; i < sliders.size(); ++i) {
+        sliders[i]->setValue(state_.*InputComponents[i]);
+    }
 }
 
 void Form1::InReflexSamplePIC() {

@@ -7,6 +7,13 @@
 // InReflexSamplePIC). Only a change of BrightSLD recomputes the output side. When the program
 // itself moves a slider or sets the check box, the notification comes back at once, inside the
 // setting; SLDLock and CHKLock bracket such settings and the handlers return while they are set.
+//
+// Where things live: the controls' names, kinds, accessible names, tab positions and handlers in
+// ControlTable.cpp; the layout pass and the fonts in Form1Layout.cpp, the grid arithmetic with
+// the button and check box captions in LayoutGrid.cpp, and a caption's fit to its button in
+// CaptionFit.cpp; the window caption in Form_Load. The log path: WriteFileBTN_Click names the
+// two files and hands each to SampleLogWriter (samplelog/), which composes the record
+// (SampleLogRecord.cpp), encodes it (CodePage.cpp) and appends it (AppendInOneWrite.cpp).
 
 #include "model/ColorState.h"
 #include "samplelog/SampleLogWriter.h"
@@ -16,6 +23,9 @@
 #include <QSize>
 #include <QSizeF>
 #include <QWidget>
+
+#include <array>
+#include <span>
 
 class QCheckBox;
 class QLineEdit;
@@ -51,10 +61,15 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // One row per control (window/ControlTable.cpp): creation, the accessible names and the tab
+    // order read it.
+    struct ControlRow;
+    static std::span<const ControlRow> ControlTable();
     void createControls();
 
     // Load step and handlers.
     void Form_Load();
+    // The input sliders' change handlers note the slider in ActiveRGBSLD, then run RGBSLD_Action.
     void InRedSLD_Change();
     void InGreenSLD_Change();
     void InBlueSLD_Change();
@@ -88,6 +103,8 @@ private:
     void setBaseFont(QWidget *control, int pointSize, bool bold, const QString &family = {});
 
     QList<QWidget *> controls() const;
+    // In the order of InputSlider.
+    std::array<QSlider *, 3> inputSliders() const;
     bool takesDropAt(QPoint position) const;
     void setOuterSizeTwips(QSizeF twips);
     QSize toPixels(QSizeF twips) const;

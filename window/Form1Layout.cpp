@@ -3,7 +3,9 @@
 
 #include "CaptionFit.h"
 #include "ColourSwatch.h"
+#include "ControlTable.h"
 #include "LayoutGrid.h"
+#include "LockGuard.h"
 #include "Platform.h"
 #include "Texts.h"
 
@@ -19,14 +21,6 @@ namespace tinctara {
 namespace {
 
 constexpr double TwipsPerInch = 1440;
-
-const char *const TabOrder[] = {
-    "InRedSLD",   "InGreenSLD",    "InBlueSLD",     "BrightSLD", "InFFTXT",
-    "BTN_FF",     "In1677TXT",     "BTN_1677to255", "InRedTXT",  "InGreenTXT",
-    "InBlueTXT",  "BTN_255to1677", "DarkBTN",       "BrightBTN", "BrightLogCHK",
-    "CommentTXT", "WriteFileBTN",  "ExitBTN",       "OutRedTXT", "OutGreenTXT",
-    "OutBlueTXT", "Out1677TXT",    "OutFFTXT",      "InCLRPIC",  "OutCLRPIC",
-};
 
 bool Has(const QWidget *control, const char *fragment) {
     return control->objectName().contains(QLatin1String(fragment));
@@ -128,12 +122,11 @@ void Form1::TXTBTNFontInitialise() {
         }
         auto *slider = qobject_cast<QSlider *>(control);
         if (slider != nullptr && Has(control, "In") && Has(control, "SLD")) {
-            state_.SLDLock = true;
+            const LockGuard lock(state_.SLDLock);
             slider->setPageStep(1);
             slider->setMinimum(0);
             slider->setMaximum(255);
             slider->setValue(slider->maximum());
-            state_.SLDLock = false;
         }
     }
 }
@@ -166,9 +159,9 @@ void Form1::subComponentNewMapping() {
         names.push_back(control->objectName().toStdString());
     }
     const auto placements = PlaceControls(names, {state_.UnitWidth, state_.UnitHeight});
-    // Nothing the program sets here may run a handler.
-    state_.SLDLock = true;
-    state_.CHKLock = true;
+    // Nothing the program sets from here on may run a handler.
+    const LockGuard sliderLock(state_.SLDLock);
+    const LockGuard checkBoxLock(state_.CHKLock);
     for (QWidget *control : all) {
         const ControlPlacement &p = placements.at(control->objectName().toStdString());
         const QSize topLeft = toPixels(QSizeF(p.left, p.top));
@@ -189,18 +182,16 @@ void Form1::subComponentNewMapping() {
         }
     }
     BrightLogCHK->setChecked(true);
-    state_.CHKLock = false;
-    state_.SLDLock = false;
     CommentTXT->setText(DefaultComment);
     InCLRPIC->setColour(state_.In1677);
     OutCLRPIC->setColour(state_.Out1677);
-    QWidget *previous = nullptr;
-    for (const char *name : TabOrder) {
-        QWidget *next = findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
-        if (previous != nullptr && next != nullptr) {
-            setTabOrder(previous, next);
-        }
-        previous = next != nullptr ? next : previous;
+    std::vector<QWidget *> inTabOrder(ControlTable().size());
+    for (const ControlRow &row : ControlTable()) {
+        inTabOrder[row.tabPosition] =
+            std::visit([this](auto member) -> QWidget * { return this->*member; }, row.member);
+    }
+    for (std::size_t i = 1; i < inTabOrder.size(); ++i) {
+        setTabOrder(inTabOrder[i - 1], inTabOrder[i]);
     }
 }
 

@@ -157,6 +157,19 @@ std::map<std::string, ControlPlacement> PlaceControls(const std::vector<std::str
     return placed;
 }
 
+std::vector<std::string_view> NamesPlacedByName() {
+    std::vector<std::string_view> names;
+    for (const SpecificPlacement &s : SpecificPlacements) {
+        names.push_back(s.name);
+        for (const char *other : {s.top.sameAs, s.left.sameAs}) {
+            if (other != nullptr) {
+                names.push_back(other);
+            }
+        }
+    }
+    return names;
+}
+
 int ShownPointSize(double unroundedSize) {
     return std::max(2, static_cast<int>(std::floor(unroundedSize + 0.5)));
 }

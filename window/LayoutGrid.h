@@ -39,6 +39,9 @@ struct ControlPlacement {
 std::map<std::string, ControlPlacement> PlaceControls(const std::vector<std::string> &names,
                                                       GridUnits units);
 
+// Every name the placements of particular controls refer to, for checking against the window.
+std::vector<std::string_view> NamesPlacedByName();
+
 // The point size a control shows for its unrounded scaled size: rounded half up, at least 2.
 // Only the shown size is rounded, so shrinking and restoring the window gives back the sizes.
 int ShownPointSize(double unroundedSize);

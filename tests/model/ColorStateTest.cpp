@@ -14,7 +14,7 @@ TEST(ColorState, StartsZeroed) {
     EXPECT_TRUE(s.InFFstr.empty());
     EXPECT_EQ(s.OutBlue, 0);
     EXPECT_TRUE(s.OutFFstr.empty());
-    EXPECT_TRUE(s.ActiveRGBSLD.empty());
+    EXPECT_EQ(s.ActiveRGBSLD, InputSlider::None);
     EXPECT_FALSE(s.SLDLock);
     EXPECT_FALSE(s.BrightMode);
     EXPECT_FALSE(s.CHKLock);

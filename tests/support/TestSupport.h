@@ -27,7 +27,7 @@ inline ColorState MarkedState() {
     s.OutBlue = 77;
     s.Out1677 = 8888;
     s.OutFFstr = "123456";
-    s.ActiveRGBSLD = "InGreenSLD";
+    s.ActiveRGBSLD = InputSlider::Green;
     s.SLDLock = true;
     s.BrightMode = false;
     s.CHKLock = true;

@@ -191,7 +191,7 @@ class StrangeNumberTest : public BadInputTest,
 TEST_P(StrangeNumberTest, ComponentAndValueBoxesReadOnlyTheNumberInFront) {
     const QString strange = WithNulAt(GetParam().text, GetParam().nulAt);
     const int v = GetParam().value;
-    for (const char *box : {"InRedTXT", "InGreenTXT", "InBlueTXT"}) {
+    for (const char *box : std::span(InputBoxes).first(3)) {
         PasteInto(textBox(box), strange);
         ASSERT_EQ(text(box), strange) << box;
     }
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BadInputTest, StrangeTextInTheOutputBoxesIsOverwrittenWithoutAMessage) {
     QString strange = QString::fromUtf16(u"😀\u202Eשלום مرحبا");
     strange.insert(3, QChar(u'\0'));
-    for (const char *box : {"OutRedTXT", "OutGreenTXT", "OutBlueTXT", "Out1677TXT", "OutFFTXT"}) {
+    for (const char *box : OutputBoxes) {
         PasteInto(textBox(box), strange);
         ASSERT_EQ(text(box), strange) << box;
     }

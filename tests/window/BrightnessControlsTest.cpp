@@ -15,7 +15,7 @@ struct OutputSide {
     QColor swatch;
 };
 
-const OutputSide OrangeOutput = {{"255", "128", "0", "33023", "FF8000"}, QColor(255, 128, 0)};
+const OutputSide OrangeOutput = {OrangeTexts, QColor(255, 128, 0)};
 const OutputSide WhiteOutput = {WhiteTexts, QColor(Qt::white)};
 // The orange input under Black Tune at 369.
 const OutputSide DarkOrangeOutput = {{"94", "47", "0", "12126", "5E2F00"}, QColor(94, 47, 0)};

@@ -30,7 +30,6 @@ protected:
     void makeOrangeOutputAndBlueInput();
 };
 
-inline const QStringList OrangeTexts = {"255", "128", "0", "33023", "FF8000"};
 inline const QStringList BlueTexts = {"0", "0", "255", "16711680", "0000FF"};
 
 // A text as another program hands it over, and the input boxes it leads to; none for a text

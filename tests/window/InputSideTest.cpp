@@ -16,7 +16,7 @@ TEST_F(InputSideTest, RedSliderMovedToZeroByKeyTurnsTheInputCyanAndLeavesTheOutp
     EXPECT_EQ(inputTexts(), QStringList({"0", "255", "255", "16776960", "00FFFF"}));
     EXPECT_EQ(swatch("InCLRPIC")->colour(), QColor(0, 255, 255));
     EXPECT_EQ(state().InRed, 0);
-    EXPECT_EQ(state().ActiveRGBSLD, "InRedSLD");
+    EXPECT_EQ(state().ActiveRGBSLD, InputSlider::Red);
     EXPECT_EQ(outputTexts(), WhiteTexts);
     EXPECT_EQ(swatch("OutCLRPIC")->colour(), QColor(Qt::white));
 }
@@ -62,13 +62,13 @@ TEST_F(InputSideTest, TwentyFourBitValueSplitsWithRedInTheLowByte) {
 
 TEST_F(InputSideTest, ConvertButtonRemembersTheLastSliderItMoved) {
     pressKey("InRedSLD", Qt::Key_End); // already at 255: nothing moves, nothing is noted
-    ASSERT_EQ(state().ActiveRGBSLD, "InBlueSLD");
+    ASSERT_EQ(state().ActiveRGBSLD, InputSlider::Blue);
     typeInto("In1677TXT", "16711935");
     click("BTN_1677to255");
     EXPECT_EQ(inputTexts(), QStringList({"255", "0", "255", "16711935", "FF00FF"}));
     EXPECT_EQ(slider("InGreenSLD")->value(), 0);
     // Only green moved, from the program, so its handler noted it and nothing else.
-    EXPECT_EQ(state().ActiveRGBSLD, "InGreenSLD");
+    EXPECT_EQ(state().ActiveRGBSLD, InputSlider::Green);
     EXPECT_EQ(state().InGreen, 0);
 }
 

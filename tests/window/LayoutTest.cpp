@@ -17,12 +17,6 @@ namespace {
 constexpr int UW = 1576; // the column unit at the start-up size, in twips
 constexpr int UH = 412;  // the row unit
 
-const char *const TextBoxes[] = {"InRedTXT",   "InGreenTXT", "InBlueTXT",   "In1677TXT",
-                                 "InFFTXT",    "OutRedTXT",  "OutGreenTXT", "OutBlueTXT",
-                                 "Out1677TXT", "OutFFTXT",   "CommentTXT"};
-const char *const Buttons[] = {"BTN_FF",    "BTN_1677to255", "BTN_255to1677", "DarkBTN",
-                               "BrightBTN", "WriteFileBTN",  "ExitBTN"};
-
 struct GridCell {
     const char *name;
     int row;
@@ -84,7 +78,7 @@ TEST_F(LayoutTest, CaptionsMarkTheirAccessKeys) {
 }
 
 TEST_F(LayoutTest, TextBoxesAlignRightButTheCommentIsCentred) {
-    for (const char *name : TextBoxes) {
+    for (const char *name : NamesOf(ControlKind::TextBox)) {
         const Qt::Alignment expected =
             QString(name) == "CommentTXT" ? Qt::AlignHCenter : Qt::AlignRight;
         EXPECT_EQ(textBox(name)->alignment() & Qt::AlignHorizontal_Mask, expected) << name;
@@ -92,13 +86,13 @@ TEST_F(LayoutTest, TextBoxesAlignRightButTheCommentIsCentred) {
 }
 
 TEST_F(LayoutTest, FontsAtStartup) {
-    for (const char *name : TextBoxes) {
+    for (const char *name : NamesOf(ControlKind::TextBox)) {
         const QFont font = control(name)->font();
         EXPECT_EQ(font.pointSize(), 16) << name;
         EXPECT_TRUE(font.bold()) << name;
         EXPECT_EQ(font.family(), QString("ＭＳゴシック")) << name;
     }
-    for (const char *name : Buttons) {
+    for (const char *name : NamesOf(ControlKind::Button)) {
         const QFont font = control(name)->font();
         EXPECT_EQ(font.pointSize(), 10) << name;
         EXPECT_FALSE(font.bold()) << name;
@@ -110,7 +104,7 @@ TEST_F(LayoutTest, SwatchesPaintRedFromTheLowByte) {
     typeInto("InFFTXT", "ff8000");
     click("BTN_FF");
     click("DarkBTN");
-    for (const char *name : {"InCLRPIC", "OutCLRPIC"}) {
+    for (const char *name : NamesOf(ControlKind::Swatch)) {
         ColourSwatch *s = swatch(name);
         EXPECT_EQ(s->colour(), QColor(255, 128, 0)) << name;
         const QImage painted = s->grab().toImage();
@@ -140,10 +134,10 @@ TEST_P(FontRescaleTest, FontsFollowTheHeightWithoutDrift) {
         SCOPED_TRACE(step.outerHeight);
         setOuterSizeTwips(QSizeF(6460, step.outerHeight));
         clickBackground();
-        for (const char *name : TextBoxes) {
+        for (const char *name : NamesOf(ControlKind::TextBox)) {
             EXPECT_EQ(control(name)->font().pointSize(), step.textBoxPoints) << name;
         }
-        for (const char *name : Buttons) {
+        for (const char *name : NamesOf(ControlKind::Button)) {
             EXPECT_EQ(control(name)->font().pointSize(), step.buttonPoints) << name;
         }
         EXPECT_EQ(checkBox()->font().pointSize(), 8);
@@ -241,7 +235,7 @@ TEST_P(InactiveSpotClickTest, BelongsToTheControlAndLaysNothingOut) {
     ASSERT_EQ(window().childAt(target->mapTo(&window(), *spot)), target);
     const auto positions = [this] {
         std::vector<int> values;
-        for (const char *name : {"InRedSLD", "InGreenSLD", "InBlueSLD", "BrightSLD"}) {
+        for (const char *name : NamesOf(ControlKind::Slider)) {
             values.push_back(slider(name)->value());
         }
         return values;

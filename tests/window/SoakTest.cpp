@@ -30,10 +30,6 @@ constexpr uint64_t DefaultSeed = 20240305;
 constexpr int DefaultActions = 3000;
 constexpr std::size_t RememberedActions = 25;
 
-const char *const TextBoxes[] = {"InRedTXT",   "InGreenTXT", "InBlueTXT",   "In1677TXT",
-                                 "InFFTXT",    "OutRedTXT",  "OutGreenTXT", "OutBlueTXT",
-                                 "Out1677TXT", "OutFFTXT",   "CommentTXT"};
-const char *const Sliders[] = {"InRedSLD", "InGreenSLD", "InBlueSLD", "BrightSLD"};
 const char *const LogFiles[] = {"ColorSMP.TXT", "ColorSMP.CSV"};
 
 uint64_t EnvironmentNumber(const char *name, uint64_t fallback) {
@@ -180,7 +176,7 @@ std::string SoakTest::enterText(const char *name) {
 }
 
 Expected SoakTest::typeOrPaste() {
-    return enterText(random_.pick(TextBoxes));
+    return enterText(random_.pick(NamesOf(ControlKind::TextBox)));
 }
 
 Expected SoakTest::editKey() {
@@ -202,7 +198,7 @@ Expected SoakTest::editKey() {
         {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
         {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
     };
-    const char *name = random_.pick(TextBoxes);
+    const char *name = random_.pick(NamesOf(ControlKind::TextBox));
     const Key &key = random_.pick(Keys);
     QTest::keyClick(control(name), key.key, key.modifiers);
     return {std::string(key.label) + " in " + name};
@@ -229,7 +225,7 @@ Expected SoakTest::convert() {
         } else if (name == std::string("BTN_1677to255")) {
             typed = enterText("In1677TXT") + ", then ";
         } else {
-            for (const char *box : {"InRedTXT", "InGreenTXT", "InBlueTXT"}) {
+            for (const char *box : std::span(InputBoxes).first(3)) {
                 typed += enterText(box) + ", then ";
             }
         }
@@ -255,7 +251,7 @@ Expected SoakTest::convert() {
         std::array<int, 3> components{};
         bool plain = true;
         int i = 0;
-        for (const char *box : {"InRedTXT", "InGreenTXT", "InBlueTXT"}) {
+        for (const char *box : std::span(InputBoxes).first(3)) {
             from += (i == 0 ? "" : ", ") + Describe(text(box));
             const auto value = PlainWholeNumber(text(box));
             plain = plain && value.has_value();
@@ -286,7 +282,7 @@ Expected SoakTest::sliderKey() {
                                {Qt::Key_Up, "Up"},         {Qt::Key_Down, "Down"},
                                {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
                                {Qt::Key_Home, "Home"},     {Qt::Key_End, "End"}};
-    const char *name = random_.pick(Sliders);
+    const char *name = random_.pick(NamesOf(ControlKind::Slider));
     const Key &key = random_.pick(Keys);
     pressKey(name, key.key);
     Expected expected{std::string(key.label) + " on " + name};
@@ -295,7 +291,7 @@ Expected SoakTest::sliderKey() {
 }
 
 Expected SoakTest::sliderDrag() {
-    const char *name = random_.pick(Sliders);
+    const char *name = random_.pick(NamesOf(ControlKind::Slider));
     QSlider *target = slider(name);
     if (target->rect().isEmpty()) {
         return sliderKey();
@@ -317,7 +313,7 @@ Expected SoakTest::sliderDrag() {
 }
 
 Expected SoakTest::troughClick() {
-    const char *name = random_.pick(Sliders);
+    const char *name = random_.pick(NamesOf(ControlKind::Slider));
     QSlider *target = slider(name);
     const QRect thumb = SliderThumb(target);
     const bool left =

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -21,8 +23,8 @@ public:
     int below(int n) { return static_cast<int>(engine_() % static_cast<uint64_t>(n)); }
     int between(int low, int high) { return low + below(high - low + 1); }
     bool percent(int chance) { return below(100) < chance; }
-    template <typename T, std::size_t N> const T &pick(const T (&items)[N]) {
-        return items[below(static_cast<int>(N))];
+    template <typename Items> auto pick(const Items &items) {
+        return items[static_cast<std::size_t>(below(static_cast<int>(std::size(items))))];
     }
 
 private:

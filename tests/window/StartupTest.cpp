@@ -11,18 +11,10 @@ namespace {
 
 using StartupTest = WindowTest;
 
-const char *const ControlNames[] = {
-    "InRedSLD",   "InGreenSLD",    "InBlueSLD",     "BrightSLD", "InFFTXT",
-    "BTN_FF",     "In1677TXT",     "BTN_1677to255", "InRedTXT",  "InGreenTXT",
-    "InBlueTXT",  "BTN_255to1677", "DarkBTN",       "BrightBTN", "BrightLogCHK",
-    "CommentTXT", "WriteFileBTN",  "ExitBTN",       "OutRedTXT", "OutGreenTXT",
-    "OutBlueTXT", "Out1677TXT",    "OutFFTXT",      "InCLRPIC",  "OutCLRPIC",
-};
-
 TEST_F(StartupTest, BothColoursAreWhiteInEveryBoxSliderAndSwatch) {
     EXPECT_EQ(inputTexts(), WhiteTexts);
     EXPECT_EQ(outputTexts(), WhiteTexts);
-    for (const char *name : {"InRedSLD", "InGreenSLD", "InBlueSLD"}) {
+    for (const char *name : InputSliders) {
         SCOPED_TRACE(name);
         EXPECT_EQ(slider(name)->minimum(), 0);
         EXPECT_EQ(slider(name)->maximum(), 255);
@@ -36,7 +28,7 @@ TEST_F(StartupTest, BothColoursAreWhiteInEveryBoxSliderAndSwatch) {
     EXPECT_EQ(state().InFFstr, "FFFFFF");
     EXPECT_EQ(state().OutFFstr, "FFFFFF");
     // The load step set the input sliders up in order; the last one it moved is noted.
-    EXPECT_EQ(state().ActiveRGBSLD, "InBlueSLD");
+    EXPECT_EQ(state().ActiveRGBSLD, InputSlider::Blue);
 }
 
 TEST_F(StartupTest, OpensInLogisticWhiteTuneAtTheNeutralPosition) {
@@ -60,7 +52,10 @@ TEST_F(StartupTest, HoldsExactlyTheTwentyFiveNamedControls) {
     for (const QWidget *child : window().findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         names.insert(child->objectName());
     }
-    const std::multiset<QString> expected(std::begin(ControlNames), std::end(ControlNames));
+    std::multiset<QString> expected;
+    for (const NamedControl &control : ControlsInTabOrder) {
+        expected.insert(control.name);
+    }
     EXPECT_EQ(names, expected);
 }
 
@@ -68,13 +63,13 @@ TEST_F(StartupTest, TabVisitsTheControlsInTheirOrderAndComesBackRound) {
     control("InRedSLD")->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), control("InRedSLD"));
     QStringList visited;
-    for (std::size_t step = 0; step < std::size(ControlNames); ++step) {
+    for (std::size_t step = 0; step < std::size(ControlsInTabOrder); ++step) {
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QStringList expected;
-    for (const char *name : ControlNames) {
-        expected << name;
+    for (const NamedControl &control : ControlsInTabOrder) {
+        expected << control.name;
     }
     EXPECT_EQ(visited, expected);
     EXPECT_EQ(QApplication::focusWidget(), control("InRedSLD"));

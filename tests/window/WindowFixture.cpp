@@ -132,14 +132,30 @@ QCheckBox *WindowTest::checkBox() const {
     return As<QCheckBox>(control("BrightLogCHK"), "BrightLogCHK");
 }
 
+std::vector<const char *> NamesOf(ControlKind kind) {
+    std::vector<const char *> names;
+    for (const NamedControl &control : ControlsInTabOrder) {
+        if (control.kind == kind) {
+            names.push_back(control.name);
+        }
+    }
+    return names;
+}
+
+QStringList WindowTest::texts(std::span<const char *const> boxes) const {
+    QStringList shown;
+    for (const char *box : boxes) {
+        shown << text(box);
+    }
+    return shown;
+}
+
 QStringList WindowTest::inputTexts() const {
-    return {text("InRedTXT"), text("InGreenTXT"), text("InBlueTXT"), text("In1677TXT"),
-            text("InFFTXT")};
+    return texts(InputBoxes);
 }
 
 QStringList WindowTest::outputTexts() const {
-    return {text("OutRedTXT"), text("OutGreenTXT"), text("OutBlueTXT"), text("Out1677TXT"),
-            text("OutFFTXT")};
+    return texts(OutputBoxes);
 }
 
 void WindowTest::typeInto(const char *name, const QString &typed) {

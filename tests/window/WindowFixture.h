@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace tinctara::test {
@@ -72,6 +73,40 @@ SampleLogWriter FixedSampleLog();
 
 // The five input or output boxes in the order red, green, blue, 24-bit value, hex text.
 inline const QStringList WhiteTexts = {"255", "255", "255", "16777215", "FFFFFF"};
+inline const QStringList OrangeTexts = {"255", "128", "0", "33023", "FF8000"};
+inline constexpr const char *InputBoxes[] = {"InRedTXT", "InGreenTXT", "InBlueTXT", "In1677TXT",
+                                             "InFFTXT"};
+inline constexpr const char *OutputBoxes[] = {"OutRedTXT", "OutGreenTXT", "OutBlueTXT",
+                                              "Out1677TXT", "OutFFTXT"};
+// The three input sliders, red, green and blue.
+inline constexpr const char *InputSliders[] = {"InRedSLD", "InGreenSLD", "InBlueSLD"};
+
+enum class ControlKind { Slider, TextBox, Button, Swatch, CheckBox };
+
+struct NamedControl {
+    const char *name;
+    ControlKind kind;
+};
+
+// The window's 25 controls in tab order: the tests' one list of them.
+inline constexpr NamedControl ControlsInTabOrder[] = {
+    {"InRedSLD", ControlKind::Slider},       {"InGreenSLD", ControlKind::Slider},
+    {"InBlueSLD", ControlKind::Slider},      {"BrightSLD", ControlKind::Slider},
+    {"InFFTXT", ControlKind::TextBox},       {"BTN_FF", ControlKind::Button},
+    {"In1677TXT", ControlKind::TextBox},     {"BTN_1677to255", ControlKind::Button},
+    {"InRedTXT", ControlKind::TextBox},      {"InGreenTXT", ControlKind::TextBox},
+    {"InBlueTXT", ControlKind::TextBox},     {"BTN_255to1677", ControlKind::Button},
+    {"DarkBTN", ControlKind::Button},        {"BrightBTN", ControlKind::Button},
+    {"BrightLogCHK", ControlKind::CheckBox}, {"CommentTXT", ControlKind::TextBox},
+    {"WriteFileBTN", ControlKind::Button},   {"ExitBTN", ControlKind::Button},
+    {"OutRedTXT", ControlKind::TextBox},     {"OutGreenTXT", ControlKind::TextBox},
+    {"OutBlueTXT", ControlKind::TextBox},    {"Out1677TXT", ControlKind::TextBox},
+    {"OutFFTXT", ControlKind::TextBox},      {"InCLRPIC", ControlKind::Swatch},
+    {"OutCLRPIC", ControlKind::Swatch},
+};
+
+// The names of the controls of one kind, in tab order.
+std::vector<const char *> NamesOf(ControlKind kind);
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -90,6 +125,7 @@ protected:
     QCheckBox *checkBox() const;
 
     QString text(const char *name) const { return textBox(name)->text(); }
+    QStringList texts(std::span<const char *const> boxes) const;
     QStringList inputTexts() const;
     QStringList outputTexts() const;
 

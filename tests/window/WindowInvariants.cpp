@@ -84,9 +84,9 @@ std::string BrokenInvariants(const Form1 &window) {
     if (s.CHKLock) {
         out << "CHKLock is set\n";
     }
-    if (s.ActiveRGBSLD != "InRedSLD" && s.ActiveRGBSLD != "InGreenSLD" &&
-        s.ActiveRGBSLD != "InBlueSLD") {
-        out << "ActiveRGBSLD is \"" << s.ActiveRGBSLD << "\"\n";
+    if (s.ActiveRGBSLD != InputSlider::Red && s.ActiveRGBSLD != InputSlider::Green &&
+        s.ActiveRGBSLD != InputSlider::Blue) {
+        out << "ActiveRGBSLD is " << static_cast<int>(s.ActiveRGBSLD) << "\n";
     }
     CheckShown(out, window, "InRedSLD", s.InRed);
     CheckShown(out, window, "InGreenSLD", s.InGreen);

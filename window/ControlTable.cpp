@@ -1,0 +1,69 @@
+#include "ControlTable.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tinctara {
+
+std::span<const Form1::ControlRow> Form1::ControlTable() {
+    // In the order of creation, which is also the order in which the layout walks them.
+    static constexpr ControlRow rows[] = {
+        {"InRedSLD", &Form1::InRedSLD, "Input red component slider", 0,
+         &Form1::InRedSLD_Change},
+        {"InGreenSLD", &Form1::InGreenSLD, "Input green component slider", 1,
+         &Form1::InGreenSLD_Change},
+        {"InBlueSLD", &Form1::InBlueSLD, "Input blue component slider", 2,
+         &Form1::InBlueSLD_Change},
+        {"InFFTXT", &Form1::InFFTXT, "Input colour as six hex digits", 4},
+        {"BTN_FF", &Form1::BTN_FF, "Take the hex digits as the input colour", 5,
+         &Form1::BTN_FF_Click},
+        {"In1677TXT", &Form1::In1677TXT, "Input colour as a 24-bit decimal value", 6},
+        {"BTN_1677to255", &Form1::BTN_1677to255, "Take the 24-bit value as the input colour", 7,
+         &Form1::BTN_1677to255_Click},
+        {"InRedTXT", &Form1::InRedTXT, "Input red component", 8},
+        {"InGreenTXT", &Form1::InGreenTXT, "Input green component", 9},
+        {"InBlueTXT", &Form1::InBlueTXT, "Input blue component", 10},
+        {"BTN_255to1677", &Form1::BTN_255to1677, "Take the three components as the input colour",
+         11, &Form1::BTN_255to1677_Click},
+        {"InCLRPIC", &Form1::InCLRPIC, "Input colour swatch", 23, &Form1::InCLRPIC_Click},
+        {"OutCLRPIC", &Form1::OutCLRPIC, "Output colour swatch", 24, &Form1::OutCLRPIC_Click},
+        {"OutRedTXT", &Form1::OutRedTXT, "Output red component", 18},
+        {"OutGreenTXT", &Form1::OutGreenTXT, "Output green component", 19},
+        {"OutBlueTXT", &Form1::OutBlueTXT, "Output blue component", 20},
+        {"Out1677TXT", &Form1::Out1677TXT, "Output colour as a 24-bit decimal value", 21},
+        {"OutFFTXT", &Form1::OutFFTXT, "Output colour as six hex digits", 22},
+        {"DarkBTN", &Form1::DarkBTN, "Black Tune: tune the output towards black", 12,
+         &Form1::DarkBTN_Click},
+        {"BrightBTN", &Form1::BrightBTN, "White Tune: tune the output towards white", 13,
+         &Form1::BrightBTN_Click},
+        {"BrightSLD", &Form1::BrightSLD, "Brightness", 3, &Form1::BrightSLD_Change},
+        {"BrightLogCHK", &Form1::BrightLogCHK, "Logistic White Tune", 14,
+         &Form1::BrightLogCHK_Click},
+        {"CommentTXT", &Form1::CommentTXT, "Comment for the sample log", 15},
+        {"WriteFileBTN", &Form1::WriteFileBTN, "Write both colours to the sample logs", 16,
+         &Form1::WriteFileBTN_Click},
+        {"ExitBTN", &Form1::ExitBTN, "Exit", 17, &Form1::ExitBTN_Click},
+    };
+    static_assert(
+        [] {
+            std::array<int, std::size(rows)> seen{};
+            for (const ControlRow &row : rows) {
+                if (row.tabPosition < 0 || row.tabPosition >= std::ssize(rows)) {
+                    return false;
+                }
+                ++seen[row.tabPosition];
+            }
+            return std::ranges::all_of(seen, [](int times) { return times == 1; });
+        }(),
+        "every tab position is taken once");
+    static_assert(std::ranges::none_of(rows,
+                                       [](const ControlRow &row) {
+                                           return std::holds_alternative<QLineEdit * Form1::*>(
+                                                      row.member) &&
+                                                  row.handler != nullptr;
+                                       }),
+                  "a text box has no notification to run a handler on");
+    return rows;
+}
+
+} // namespace tinctara
