@@ -9,9 +9,9 @@
 // setting; SLDLock and CHKLock bracket such settings and the handlers return while they are set.
 //
 // Where things live: the controls' names, kinds, accessible names, tab positions and handlers in
-// ControlTable.cpp; the layout pass and the fonts in Form1Layout.cpp, the grid arithmetic with
-// the button and check box captions in LayoutGrid.cpp, and a caption's fit to its button in
-// CaptionFit.cpp; the window caption in Form_Load. The log path: WriteFileBTN_Click names the
+// ControlTable.cpp; the layout pass and the fonts in Form1Layout.cpp, the grid arithmetic in
+// LayoutGrid.cpp, and a caption's fit to its button in CaptionFit.cpp; every caption, message and
+// other text the user reads in Texts.h and Texts.cpp. The log path: WriteFileBTN_Click names the
 // two files and hands each to SampleLogWriter (samplelog/), which composes the record
 // (SampleLogRecord.cpp), encodes it (CodePage.cpp) and appends it (AppendInOneWrite.cpp).
 
