@@ -41,7 +41,7 @@ int main(int argc, char *argv[]) {
     tinctara::InstallFontSubstitutes();
     tinctara::Form1 window;
     if (command.colour()) {
-        window.EnterHexColour(QString::fromStdString(command.colour()->InFFstr));
+        window.enterHexColour(QString::fromStdString(command.colour()->InFFstr));
     }
     window.show();
     const int status = application.exec();

@@ -73,7 +73,7 @@ icu::Locale InstalledTimeLocale(const std::string &posixLocaleName) {
     return IcuLocaleFor(posixLocaleName);
 }
 
-std::unique_ptr<DateTimeForms> DateTimeForms::Make(const icu::Locale &locale,
+std::unique_ptr<DateTimeForms> DateTimeForms::make(const icu::Locale &locale,
                                                    const IcuDateFormatMaker &makeFormat) {
     using Style = icu::DateFormat::EStyle;
     std::unique_ptr<icu::DateFormat> shortDate =
@@ -91,11 +91,11 @@ DateTimeForms::DateTimeForms(std::unique_ptr<icu::DateFormat> shortDate,
                              std::unique_ptr<icu::DateFormat> longTime)
     : shortDate_(std::move(shortDate)), longTime_(std::move(longTime)) {}
 
-std::string DateTimeForms::ShortDate(std::chrono::local_seconds when) const {
+std::string DateTimeForms::shortDate(std::chrono::local_seconds when) const {
     return FormatWallClock(*shortDate_, when);
 }
 
-std::string DateTimeForms::LongTime(std::chrono::local_seconds when) const {
+std::string DateTimeForms::longTime(std::chrono::local_seconds when) const {
     return FormatWallClock(*longTime_, when);
 }
 

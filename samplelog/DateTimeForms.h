@@ -40,11 +40,11 @@ class DateTimeForms {
 public:
     // Null when ICU gives no formats for the locale.
     static std::unique_ptr<DateTimeForms>
-    Make(const icu::Locale &locale,
+    make(const icu::Locale &locale,
          const IcuDateFormatMaker &makeFormat = icu::DateFormat::createDateTimeInstance);
 
-    std::string ShortDate(std::chrono::local_seconds when) const;
-    std::string LongTime(std::chrono::local_seconds when) const;
+    std::string shortDate(std::chrono::local_seconds when) const;
+    std::string longTime(std::chrono::local_seconds when) const;
 
 private:
     DateTimeForms(std::unique_ptr<icu::DateFormat> shortDate,

@@ -12,7 +12,7 @@ namespace tinctara {
 namespace {
 
 std::unique_ptr<DateTimeForms> InstalledLocaleForms(const std::string &posixLocaleName) {
-    return DateTimeForms::Make(InstalledTimeLocale(posixLocaleName));
+    return DateTimeForms::make(InstalledTimeLocale(posixLocaleName));
 }
 
 } // namespace
@@ -37,7 +37,7 @@ SampleLogWriter::~SampleLogWriter() = default;
 std::optional<SampleLogFailure>
 SampleLogWriter::AppendFile(const ColorState &state, std::string_view comment,
                             const std::string &SampleLogFilename) const {
-    const std::optional<LogFailureReason> reason = AppendRecord(state, comment, SampleLogFilename);
+    const std::optional<LogFailureReason> reason = appendRecord(state, comment, SampleLogFilename);
     if (!reason) {
         return std::nullopt;
     }
@@ -45,7 +45,7 @@ SampleLogWriter::AppendFile(const ColorState &state, std::string_view comment,
 }
 
 std::optional<LogFailureReason>
-SampleLogWriter::AppendRecord(const ColorState &state, std::string_view comment,
+SampleLogWriter::appendRecord(const ColorState &state, std::string_view comment,
                               const std::string &SampleLogFilename) const {
     static constexpr LogFailureReason NoForms{.cause = LogFailureReason::Cause::NoDateTimeForms};
     const DateTimeForms *forms = Forms(forms_, timeLocaleName_);
@@ -54,8 +54,8 @@ SampleLogWriter::AppendRecord(const ColorState &state, std::string_view comment,
     }
     // One reading of the clock gives date and time of the same instant, also across midnight.
     const std::chrono::local_seconds now = clock_();
-    std::string date = forms->ShortDate(now);
-    std::string time = forms->LongTime(now);
+    std::string date = forms->shortDate(now);
+    std::string time = forms->longTime(now);
     // A date or time of "?" tells nobody anything; root's year-month-day and 24-hour time fit
     // every code page. Both change together, so that the two read in one convention.
     if (!CodePageHolds(date + time, codePageName_)) {
@@ -63,8 +63,8 @@ SampleLogWriter::AppendRecord(const ColorState &state, std::string_view comment,
         if (root == nullptr) {
             return NoForms;
         }
-        date = root->ShortDate(now);
-        time = root->LongTime(now);
+        date = root->shortDate(now);
+        time = root->longTime(now);
     }
     const std::string record = ComposeRecord(state, comment, date, time);
     return AppendInOneWrite(SampleLogFilename, EncodeToCodePage(record, codePageName_));

@@ -42,7 +42,7 @@ public:
 
 private:
     // Why no record went into the file, or nothing.
-    std::optional<LogFailureReason> AppendRecord(const ColorState &state, std::string_view comment,
+    std::optional<LogFailureReason> appendRecord(const ColorState &state, std::string_view comment,
                                                  const std::string &SampleLogFilename) const;
     // The forms of the locale, made at their first use and kept; null when ICU has none.
     const DateTimeForms *Forms(std::unique_ptr<DateTimeForms> &made,

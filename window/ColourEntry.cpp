@@ -7,7 +7,7 @@
 namespace tinctara {
 
 void EnterColour(Form1 &window, const QColor &colour) {
-    window.EnterHexColour(NotationsOf(colour).hex);
+    window.enterHexColour(NotationsOf(colour).hex);
 }
 
 bool EnterColourFrom(Form1 &window, const QMimeData *data) {

@@ -5,7 +5,7 @@
 
 namespace tinctara {
 
-std::span<const Form1::ControlRow> Form1::ControlTable() {
+std::span<const Form1::ControlRow> Form1::controlTable() {
     // In the order of creation, which is also the order in which the layout walks them.
     static constexpr ControlRow rows[] = {
         {"InRedSLD", &Form1::InRedSLD, "Input red component slider", 0,

@@ -69,7 +69,7 @@ Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
 }
 
 void Form1::createControls() {
-    for (const ControlRow &row : ControlTable()) {
+    for (const ControlRow &row : controlTable()) {
         std::visit(
             [this, &row](auto member) {
                 auto *control = new std::remove_reference_t<decltype(*(this->*member))>(this);
@@ -86,8 +86,8 @@ void Form1::createControls() {
     }
     // The placements name controls too; one naming none would be skipped without a word.
     for (std::string_view name : NamesPlacedByName()) {
-        Q_ASSERT_X(std::ranges::find(ControlTable(), name, &ControlRow::name) !=
-                       ControlTable().end(),
+        Q_ASSERT_X(std::ranges::find(controlTable(), name, &ControlRow::name) !=
+                       controlTable().end(),
                    "PlaceControls", (std::string(name) + " is not a control's name").c_str());
     }
     for (QSlider *slider : findChildren<QSlider *>()) {
@@ -185,7 +185,7 @@ void Form1::BTN_FF_Click() {
     refreshInputSide();
 }
 
-void Form1::EnterHexColour(const QString &hexText) {
+void Form1::enterHexColour(const QString &hexText) {
     InFFTXT->setText(hexText);
     BTN_FF_Click();
 }

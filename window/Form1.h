@@ -48,7 +48,7 @@ public:
 
     // A colour from outside the window (picked, pasted, dropped, given on the command line)
     // takes the path of typed hex text: InFFTXT gets the text and BTN_FF_Click runs.
-    void EnterHexColour(const QString &hexText);
+    void enterHexColour(const QString &hexText);
 
 protected:
     bool event(QEvent *event) override;
@@ -64,7 +64,7 @@ private:
     // One row per control (window/ControlTable.cpp): creation, the accessible names and the tab
     // order read it.
     struct ControlRow;
-    static std::span<const ControlRow> ControlTable();
+    static std::span<const ControlRow> controlTable();
     void createControls();
 
     // Load step and handlers.

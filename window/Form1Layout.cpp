@@ -185,8 +185,8 @@ void Form1::subComponentNewMapping() {
     CommentTXT->setText(DefaultComment);
     InCLRPIC->setColour(state_.In1677);
     OutCLRPIC->setColour(state_.Out1677);
-    std::vector<QWidget *> inTabOrder(ControlTable().size());
-    for (const ControlRow &row : ControlTable()) {
+    std::vector<QWidget *> inTabOrder(controlTable().size());
+    for (const ControlRow &row : controlTable()) {
         inTabOrder[row.tabPosition] =
             std::visit([this](auto member) -> QWidget * { return this->*member; }, row.member);
     }

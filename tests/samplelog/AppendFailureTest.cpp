@@ -159,7 +159,7 @@ TEST_P(IcuFailure, NamesTheFileAndTheMissingFormsAndWritesNothing) {
         FixedClock(WorkedExampleInstant()), "ko_KR.UTF-8", GetParam().codePageName,
         [failing](const std::string &posixLocaleName) {
             const bool fails = failing.empty() || failing == posixLocaleName;
-            return DateTimeForms::Make(
+            return DateTimeForms::make(
                 IcuLocaleFor(posixLocaleName),
                 [fails](auto dateStyle, auto timeStyle, const icu::Locale &locale) {
                     return fails ? nullptr

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ICU's forms whether the system has the locale or not: Korean, which is not installed here.
 std::unique_ptr<DateTimeForms> IcuForms(const std::string &posixLocaleName) {
-    return DateTimeForms::Make(IcuLocaleFor(posixLocaleName));
+    return DateTimeForms::make(IcuLocaleFor(posixLocaleName));
 }
 
 TEST_F(AppendFileTest, TakesRootFormsForBothWhereTheCodePageCannotHoldTheLocales) {

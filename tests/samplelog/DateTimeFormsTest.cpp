@@ -70,10 +70,10 @@ private:
 };
 
 TEST_P(DateTimeFormsOf, AreCldrShortDateAndMediumTime) {
-    const auto forms = DateTimeForms::Make(IcuLocaleFor(GetParam().localeName));
+    const auto forms = DateTimeForms::make(IcuLocaleFor(GetParam().localeName));
     ASSERT_NE(forms, nullptr);
-    EXPECT_EQ(forms->ShortDate(WorkedExampleInstant()), GetParam().shortDate);
-    EXPECT_EQ(forms->LongTime(WorkedExampleInstant()), GetParam().longTime);
+    EXPECT_EQ(forms->shortDate(WorkedExampleInstant()), GetParam().shortDate);
+    EXPECT_EQ(forms->longTime(WorkedExampleInstant()), GetParam().longTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,10 +96,10 @@ TEST(DateTimeForms, AppliesNoTimeZoneToTheWallClock) {
     const std::unique_ptr<icu::TimeZone> savedZone(icu::TimeZone::createDefault());
     icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Asia/Tokyo"));
     const local_seconds instant = local_days{year{2023} / December / 31} + hours{23} + minutes{59};
-    const auto forms = DateTimeForms::Make(icu::Locale("ja_JP"));
+    const auto forms = DateTimeForms::make(icu::Locale("ja_JP"));
     ASSERT_NE(forms, nullptr);
-    const std::string date = forms->ShortDate(instant);
-    const std::string time = forms->LongTime(instant);
+    const std::string date = forms->shortDate(instant);
+    const std::string time = forms->longTime(instant);
     icu::TimeZone::setDefault(*savedZone);
     EXPECT_EQ(date, "2023/12/31");
     EXPECT_EQ(time, "23:59:00");
@@ -135,7 +135,7 @@ TEST(DateTimeFormsMake, IsNullWhenIcuGivesNoFormat) {
     using Style = icu::DateFormat::EStyle;
     const icu::Locale japanese("ja_JP");
     for (const Style failing : {Style::kShort, Style::kNone}) {
-        const auto forms = DateTimeForms::Make(
+        const auto forms = DateTimeForms::make(
             japanese, [failing](Style dateStyle, Style timeStyle, const icu::Locale &locale) {
                 return dateStyle == failing
                            ? nullptr

@@ -158,7 +158,7 @@ QString HexOf(Rgb c) {
 // that leaves its middle to the colour.
 TEST_P(PaletteEdgesTest, SwatchOfTheBackgroundColourShowsItsEdges) {
     const Rgb background = colour(QPalette::Window);
-    window().EnterHexColour(HexOf(background));
+    window().enterHexColour(HexOf(background));
     click("DarkBTN");
     const QImage image = grabWindow();
     for (const char *name : {"InCLRPIC", "OutCLRPIC"}) {
@@ -176,7 +176,7 @@ TEST_P(PaletteEdgesTest, SwatchOfTheBackgroundColourShowsItsEdges) {
 TEST_P(PaletteEdgesTest, SwatchFarFromTheBackgroundHasNoFrame) {
     const Rgb background = colour(QPalette::Window);
     const Rgb far = RelativeLuminance(background) > 0.5 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
-    window().EnterHexColour(HexOf(far));
+    window().enterHexColour(HexOf(far));
     click("DarkBTN");
     const QImage image = grabWindow();
     for (const char *name : {"InCLRPIC", "OutCLRPIC"}) {
@@ -226,7 +226,7 @@ protected:
 // draws: the light look stays as it was.
 TEST_F(LightLookTest, WindowIsWhatTheToolkitsStyleDraws) {
     // Orange stands far from the light background: the swatches need no frame.
-    window().EnterHexColour("FF8000");
+    window().enterHexColour("FF8000");
     click("DarkBTN");
     QApplication::focusWidget()->clearFocus();
     const QImage styled = grabWindow();

@@ -29,7 +29,7 @@ protected:
         if (!entered_ && qobject_cast<QMessageBox *>(watched) != nullptr &&
             event->type() == QEvent::Show) {
             entered_ = true;
-            window_.EnterHexColour(hex_);
+            window_.enterHexColour(hex_);
         }
         return QObject::eventFilter(watched, event);
     }
