@@ -73,20 +73,34 @@ void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
         element == PE_FrameLineEdit && frame != nullptr) {
         const Rgb base = RgbOf(palette, QPalette::Base);
-        if (DrawnVisibly(*baseStyle(), element, *frame, widget, base, window)) {
+        if (ownDrawingShows(element, *frame, widget, QPalette::Base, QPalette::Window)) {
             return;
         }
         DrawRing(*painter, option->rect, EdgeColour(base, window, RgbOf(palette, QPalette::Text)),
                  1);
     } else if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option);
                element == PE_FrameFocusRect && focus != nullptr && HasKeyboardFocus(*option) &&
-               !DrawnVisibly(*baseStyle(), element, *focus, widget, window, window)) {
+               !ownDrawingShows(element, *focus, widget, QPalette::Window, QPalette::Window)) {
         DrawRing(*painter, option->rect,
                  FirstStandingOut(
                      {RgbOf(palette, QPalette::Highlight), RgbOf(palette, QPalette::WindowText)},
                      window),
                  1);
     }
+}
+
+template <typename Option>
+bool FrameStyle::ownDrawingShows(PrimitiveElement element, const Option &option,
+                                 const QWidget *widget, QPalette::ColorRole inside,
+                                 QPalette::ColorRole outside) const {
+    const auto key = std::tuple(option.palette.cacheKey(), element, option.state.toInt());
+    if (const auto known = shows_.find(key); known != shows_.end()) {
+        return known->second;
+    }
+    const bool shows = DrawnVisibly(*baseStyle(), element, option, widget,
+                                    RgbOf(option.palette, inside), RgbOf(option.palette, outside));
+    shows_.emplace(key, shows);
+    return shows;
 }
 
 void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,

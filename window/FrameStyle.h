@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPalette>
 #include <QProxyStyle>
+
+#include <map>
+#include <tuple>
 
 namespace tinctara {
 
@@ -17,6 +21,15 @@ public:
     // A slider shows the focus frame as the check box does.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget = nullptr) const override;
+
+private:
+    // Whether the style's own element shows against both sides, asked once per palette, element
+    // and state: the answer takes a sample drawing, and text boxes repaint with every keystroke.
+    template <typename Option>
+    bool ownDrawingShows(PrimitiveElement element, const Option &option, const QWidget *widget,
+                         QPalette::ColorRole inside, QPalette::ColorRole outside) const;
+
+    mutable std::map<std::tuple<qint64, PrimitiveElement, QStyle::State::Int>, bool> shows_;
 };
 
 // Gives the window and the controls it holds now that style; what opens later (message boxes,

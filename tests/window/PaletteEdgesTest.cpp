@@ -244,5 +244,19 @@ TEST_F(LightLookTest, WindowIsWhatTheToolkitsStyleDraws) {
     EXPECT_EQ(styled, toolkit);
 }
 
+// A desktop that turns dark while the window is open: the edges follow the new palette, not
+// what was worked out for the old one.
+TEST_F(LightLookTest, TextBoxesShowTheirEdgesAfterTheDesktopTurnsDark) {
+    grabWindow();
+    const ScopedPalette dark(Palettes[1].palette());
+    // The controls take the new palette from posted events, as a desktop's change arrives.
+    QCoreApplication::sendPostedEvents();
+    const QImage image = grabWindow();
+    ExpectEdgeStandsOut(image, rectOf("InRedTXT"), Side::Right, colour(QPalette::Base),
+                        colour(QPalette::Window), "InRedTXT");
+    ExpectEdgeStandsOut(image, rectOf("In1677TXT"), Side::Top, colour(QPalette::Base),
+                        colour(QPalette::Window), "In1677TXT");
+}
+
 } // namespace
 } // namespace tinctara::test
