@@ -5,7 +5,8 @@
 # and nothing else) and tinctara_startup_font_floor (the same widgets carrying the fonts, texts
 # and size that the window shows). The three run RUNS times (default 30), interleaved, after
 # WARMUPS untimed starts each (default 3); prints the medians, the program's ratios against both
-# floors and the machine's load. xcb (the default) runs them in a private Xvfb with openbox.
+# floors and the machine's load. xcb (the default) runs them in a private Xvfb with openbox;
+# either way a private session bus stands in for the desktop's.
 # Pin it to idle cores for stable figures: taskset -c 12-14 bash bench/startup.sh
 #
 # All are measured the same way, from outside: Qt's own painting log reports the first flush of
@@ -38,6 +39,7 @@ if [[ $platform = xcb ]]; then
 else
     private_home
 fi
+start_session_bus
 export QT_QPA_PLATFORM=$platform
 load_before=$(uptime)
 
