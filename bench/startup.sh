@@ -59,7 +59,8 @@ measure() {
     hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status")
     stop_process "$app_pid"
     app_pid=
-    wait "$watcher" 2>/dev/null || true
+    # A child that inherited the log would keep grep reading: it is stopped, not left to finish.
+    stop_process "$watcher"
     # EPOCHREALTIME follows the locale's decimal separator.
     awk -v a="${started/,/.}" -v b="${painted/,/.}" -v m="$hwm" 'BEGIN { printf "%.2f %d\n", (b - a) * 1000, m }'
 }
