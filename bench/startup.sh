@@ -1,45 +1,51 @@
 #!/usr/bin/env bash
-# startup.sh [-b BUILD_DIR] [-n RUNS] [-p xcb|offscreen]: times the program from its start until
-# its window is first painted, and takes its peak memory (VmHWM) at that moment, beside the floor
-# program tinctara_startup_floor (the same 25 widgets and nothing else, built alongside). Both
-# run RUNS times (default 20), interleaved, after one untimed warm-up each; prints the medians
-# and the program's ratios against the floor. xcb (the default) runs both in a private Xvfb.
+# startup.sh [-b BUILD_DIR] [-n RUNS] [-w WARMUPS] [-p xcb|offscreen]: times the program from
+# its start until its window is first painted, and takes its peak memory (VmHWM) at that
+# moment, beside two floor programs built alongside: tinctara_startup_floor (the same 25 widgets
+# and nothing else) and tinctara_startup_font_floor (the same widgets carrying the fonts, texts
+# and size that the window shows). The three run RUNS times (default 30), interleaved, after
+# WARMUPS untimed starts each (default 3); prints the medians, the program's ratios against both
+# floors and the machine's load. xcb (the default) runs them in a private Xvfb with openbox;
+# either way a private session bus stands in for the desktop's.
+# Pin it to idle cores for stable figures: taskset -c 12-14 bash bench/startup.sh
 #
-# Both are measured the same way, from outside: Qt's own painting log reports the first flush of
+# All are measured the same way, from outside: Qt's own painting log reports the first flush of
 # the backing store to the window, and the script timestamps that line as it arrives.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=build/bench runs=20 platform=xcb
-while getopts b:n:p: option; do
+build=build/bench runs=30 warmups=3 platform=xcb
+while getopts b:n:w:p: option; do
     case $option in
     b) build=$OPTARG ;;
     n) runs=$OPTARG ;;
+    w) warmups=$OPTARG ;;
     p) platform=$OPTARG ;;
     *) exit 2 ;;
     esac
 done
-program=$(realpath "$build/app/tinctara")
-floor=$(realpath "$build/bench/tinctara_startup_floor")
+names=(floor font_floor program)
+declare -A binary=(
+    [floor]=$(realpath "$build/bench/tinctara_startup_floor")
+    [font_floor]=$(realpath "$build/bench/tinctara_startup_font_floor")
+    [program]=$(realpath "$build/app/tinctara")
+)
 
-scratch=$(mktemp -d)
-export XDG_RUNTIME_DIR=$scratch
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
-export QT_QPA_PLATFORM=$platform
-if [ "$platform" = xcb ]; then
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-    for _ in $(seq 100); do
-        [ -s "$scratch/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    DISPLAY=:$(cat "$scratch/display")
-    export DISPLAY
+# The end-to-end tests' scratch directory, clean-up by PID and X session.
+source tests/e2e/session.sh
+source tests/e2e/x_session.sh
+if [[ $platform = xcb ]]; then
+    start_x_session
+else
+    private_home
 fi
+start_session_bus
+export QT_QPA_PLATFORM=$platform
+load_before=$(uptime)
 
 # One start of BINARY: prints milliseconds to the first flush and VmHWM in KiB.
 measure() {
-    local log=$scratch/log watcher started pid painted hwm
+    local log=$scratch/paint.fifo watcher started painted hwm
     rm -f "$log"
     mkfifo "$log"
     # grep consumes the whole log, so the program never waits on a full pipe.
@@ -47,13 +53,14 @@ measure() {
     watcher=$WATCH_PID
     started=$EPOCHREALTIME
     QT_LOGGING_RULES="qt.widgets.painting=true" "$1" 2>"$log" >/dev/null &
-    pid=$!
-    read -r -u "${WATCH[0]}" _
+    app_pid=$!
+    read -r -t 20 -u "${WATCH[0]}" _ || fail "$1 painted nothing within 20 s"
     painted=$EPOCHREALTIME
-    hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    wait "$watcher" 2>/dev/null || true
+    hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status")
+    stop_process "$app_pid"
+    app_pid=
+    # A child that inherited the log would keep grep reading: it is stopped, not left to finish.
+    stop_process "$watcher"
     # EPOCHREALTIME follows the locale's decimal separator.
     awk -v a="${started/,/.}" -v b="${painted/,/.}" -v m="$hwm" 'BEGIN { printf "%.2f %d\n", (b - a) * 1000, m }'
 }
@@ -63,19 +70,25 @@ median() {
 }
 
 cd "$scratch"
-measure "$floor" >/dev/null
-measure "$program" >/dev/null
+for _ in $(seq "$warmups"); do
+    for name in "${names[@]}"; do measure "${binary[$name]}" >/dev/null; done
+done
 for _ in $(seq "$runs"); do
-    measure "$floor" >>floor.txt
-    measure "$program" >>program.txt
+    for name in "${names[@]}"; do measure "${binary[$name]}" >>"$name.txt"; done
 done
 
-floor_ms=$(cut -d' ' -f1 floor.txt | median)
-floor_kib=$(cut -d' ' -f2 floor.txt | median)
-program_ms=$(cut -d' ' -f1 program.txt | median)
-program_kib=$(cut -d' ' -f2 program.txt | median)
-echo "platform $platform, $runs runs each, medians"
-printf '%-10s %12s %14s\n' "" "first paint" "peak memory"
-printf '%-10s %9.2f ms %10d KiB\n' floor "$floor_ms" "$floor_kib" program "$program_ms" "$program_kib"
-awk -v pm="$program_ms" -v fm="$floor_ms" -v pk="$program_kib" -v fk="$floor_kib" \
-    'BEGIN { printf "%-10s %11.3fx %13.3fx\n", "ratio", pm / fm, pk / fk }'
+declare -A ms kib
+for name in "${names[@]}"; do
+    ms[$name]=$(cut -d' ' -f1 "$name.txt" | median)
+    kib[$name]=$(cut -d' ' -f2 "$name.txt" | median)
+done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3fx", a / b }'; }
+echo "platform $platform, $runs runs each after $warmups warm-ups, medians"
+echo "load before: ${load_before##*load average: }, after: $(uptime | sed 's/.*load average: //')"
+printf '%-11s %10s %11s %16s %16s\n' "" "first paint" "peak memory" "program / this" "(memory)"
+for name in "${names[@]}"; do
+    printf '%-11s %8.2f ms %7d KiB %16s %16s\n' "$name" "${ms[$name]}" "${kib[$name]}" \
+        "$(ratio "${ms[program]}" "${ms[$name]}")" "$(ratio "${kib[program]}" "${kib[$name]}")"
+done
+echo "font_floor / floor: $(ratio "${ms[font_floor]}" "${ms[floor]}") in time," \
+    "$(ratio "${kib[font_floor]}" "${kib[floor]}") in memory"

@@ -4,7 +4,7 @@ namespace tinctara {
 
 // Where the text boxes' face is not installed, a Japanese gothic face stands in, so that
 // text and Japanese messages render as text. Call right after creating the application:
-// substitutions only affect fonts resolved afterwards.
+// the name only reaches fonts resolved afterwards.
 void InstallFontSubstitutes();
 
 } // namespace tinctara

@@ -67,6 +67,17 @@ require_tools() {
         fail "the locale ja_JP.UTF-8 is not generated; run tools/setup-debian.sh --test"
 }
 
+# A private D-Bus session bus, as a desktop session has one: the accessibility bridge asks it at
+# start-up, and without one the bus library launches a bus of its own for every start.
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$scratch/bus-address" >"$scratch/dbus.log" 2>&1 &
+    started_pids+=($!)
+    wait_until 20 test -s "$scratch/bus-address" || fail "dbus-daemon did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # Nothing of the caller's session or home reaches the programs the test starts.
 private_home() {
     export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config

@@ -28,13 +28,7 @@ INI
 # accessibility interface, as a screen reader would, over a bus of its own.
 start_wayland_session() {
     private_home
-    dbus-daemon --session --nofork --nopidfile --print-address=3 \
-        3>"$scratch/bus-address" >"$scratch/dbus.log" 2>&1 &
-    started_pids+=($!)
-    wait_until 20 test -s "$scratch/bus-address" || fail "dbus-daemon did not start"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus-address")
-    export DBUS_SESSION_BUS_ADDRESS
-
+    start_session_bus
     write_weston_config
     WAYLAND_DISPLAY=tinctara-e2e-$$
     weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --debug \

@@ -3,6 +3,7 @@
 #include "ExpectedTexts.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QTest>
 #include <QWindow>
@@ -98,6 +99,27 @@ TEST_F(LayoutTest, FontsAtStartup) {
         EXPECT_FALSE(font.bold()) << name;
     }
     EXPECT_EQ(checkBox()->font().pointSize(), 8);
+}
+
+// The test set-up installs IPAGothic, the first of the faces that stand in for the boxes' own.
+TEST_F(LayoutTest, TextBoxesShowTheInstalledGothicFace) {
+    for (const char *name : TextBoxes) {
+        EXPECT_EQ(QFontInfo(control(name)->font()).family().toStdString(), "IPAGothic") << name;
+    }
+}
+
+TEST_F(LayoutTest, WholeCaptionsShowAndOnlyTheTooWideAreNarrowed) {
+    std::vector<QAbstractButton *> captioned = {checkBox()};
+    for (const char *name : Buttons) {
+        captioned.push_back(button(name));
+    }
+    for (QAbstractButton *control : captioned) {
+        // Its size hint holds the caption in the font it shows.
+        EXPECT_LE(control->sizeHint().width(), control->width())
+            << control->objectName().toStdString();
+    }
+    // "Exit &X" fits at the base size: its font keeps no stretch of its own.
+    EXPECT_EQ(button("ExitBTN")->font().stretch(), QFont::AnyStretch);
 }
 
 TEST_F(LayoutTest, SwatchesPaintRedFromTheLowByte) {
