@@ -103,14 +103,14 @@ TEST_F(LayoutTest, FontsAtStartup) {
 
 // The test set-up installs IPAGothic, the first of the faces that stand in for the boxes' own.
 TEST_F(LayoutTest, TextBoxesShowTheInstalledGothicFace) {
-    for (const char *name : TextBoxes) {
+    for (const char *name : NamesOf(ControlKind::TextBox)) {
         EXPECT_EQ(QFontInfo(control(name)->font()).family().toStdString(), "IPAGothic") << name;
     }
 }
 
 TEST_F(LayoutTest, WholeCaptionsShowAndOnlyTheTooWideAreNarrowed) {
     std::vector<QAbstractButton *> captioned = {checkBox()};
-    for (const char *name : Buttons) {
+    for (const char *name : NamesOf(ControlKind::Button)) {
         captioned.push_back(button(name));
     }
     for (QAbstractButton *control : captioned) {
