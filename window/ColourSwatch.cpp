@@ -2,8 +2,8 @@
 
 #include "ColourNotations.h"
 #include "ColourTransfer.h"
-#include "Texts.h"
 #include "FrameStyle.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

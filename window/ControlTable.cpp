@@ -8,8 +8,7 @@ namespace tinctara {
 std::span<const Form1::ControlRow> Form1::controlTable() {
     // In the order of creation, which is also the order in which the layout walks them.
     static constexpr ControlRow rows[] = {
-        {"InRedSLD", &Form1::InRedSLD, "Input red component slider", 0,
-         &Form1::InRedSLD_Change},
+        {"InRedSLD", &Form1::InRedSLD, "Input red component slider", 0, &Form1::InRedSLD_Change},
         {"InGreenSLD", &Form1::InGreenSLD, "Input green component slider", 1,
          &Form1::InGreenSLD_Change},
         {"InBlueSLD", &Form1::InBlueSLD, "Input blue component slider", 2,

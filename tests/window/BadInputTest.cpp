@@ -3,11 +3,11 @@
 // twips. Each must end without a crash or a hang and with a message only where the hex box
 // refuses a text. How long each takes is printed, not asserted.
 
+#include "ExpectedTexts.h"
 #include "SampleLogParser.h"
 #include "WindowFixture.h"
 #include "WindowGestures.h"
 #include "WindowInvariants.h"
-#include "ExpectedTexts.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // A hex text BTN_FF refuses, typed or pasted: one message, and the colour stays as it was.
 
+#include "ExpectedTexts.h"
 #include "WindowFixture.h"
 #include "WindowGestures.h"
 #include "WindowInvariants.h"
-#include "ExpectedTexts.h"
 
 #include <ostream>
 

@@ -1,6 +1,6 @@
+#include "ExpectedTexts.h"
 #include "WindowFixture.h"
 #include "WindowGestures.h"
-#include "ExpectedTexts.h"
 
 #include <QFont>
 #include <QFontInfo>

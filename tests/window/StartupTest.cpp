@@ -1,5 +1,5 @@
-#include "WindowFixture.h"
 #include "ExpectedTexts.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "ColourTransferFixture.h"
-#include "WindowGestures.h"
 #include "ExpectedTexts.h"
+#include "WindowGestures.h"
 
 #include <QApplication>
 #include <QChildEvent>
