@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "window/Texts.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -109,7 +111,7 @@ bool CommandLine::opensWindow() const {
 
 int CommandLine::answerWithoutWindow() const {
     if (const QString error = usageError(); !error.isEmpty()) {
-        Write(stderr, "tinctara: " + error + '\n' + usage());
+        Write(stderr, TerminalLine(error) + '\n' + usage());
         return Refused;
     }
     if (parser_.isSet(help_)) {
@@ -122,7 +124,7 @@ int CommandLine::answerWithoutWindow() const {
         return 0;
     }
     if (!reading_.refusal.empty()) {
-        Write(stderr, "tinctara: " + QString::fromStdString(reading_.refusal) + '\n');
+        Write(stderr, TerminalLine(QString::fromStdString(reading_.refusal)) + '\n');
         return Refused;
     }
     Write(stdout, QString::fromStdString(ColourLine(*colour())) + '\n');

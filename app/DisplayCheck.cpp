@@ -1,6 +1,7 @@
 #include "DisplayCheck.h"
 
 #include "CommandLine.h"
+#include "window/Texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,7 +104,7 @@ QString MissingDisplay(const QString &platformOption) {
 }
 
 QString CannotOpenWindow(const QString &reason) {
-    return "tinctara: cannot open a window: " + reason;
+    return TerminalLine("cannot open a window: " + reason);
 }
 
 StartupFailureGuard::StartupFailureGuard() {

@@ -48,7 +48,7 @@ std::optional<LogFailureReason>
 SampleLogWriter::appendRecord(const ColorState &state, std::string_view comment,
                               const std::string &SampleLogFilename) const {
     static constexpr LogFailureReason NoForms{.cause = LogFailureReason::Cause::NoDateTimeForms};
-    const DateTimeForms *forms = Forms(forms_, timeLocaleName_);
+    const DateTimeForms *forms = madeForms(forms_, timeLocaleName_);
     if (forms == nullptr) {
         return NoForms;
     }
@@ -59,7 +59,7 @@ SampleLogWriter::appendRecord(const ColorState &state, std::string_view comment,
     // A date or time of "?" tells nobody anything; root's year-month-day and 24-hour time fit
     // every code page. Both change together, so that the two read in one convention.
     if (!CodePageHolds(date + time, codePageName_)) {
-        const DateTimeForms *root = Forms(rootForms_, "C");
+        const DateTimeForms *root = madeForms(rootForms_, "C");
         if (root == nullptr) {
             return NoForms;
         }
@@ -70,8 +70,8 @@ SampleLogWriter::appendRecord(const ColorState &state, std::string_view comment,
     return AppendInOneWrite(SampleLogFilename, EncodeToCodePage(record, codePageName_));
 }
 
-const DateTimeForms *SampleLogWriter::Forms(std::unique_ptr<DateTimeForms> &made,
-                                            const std::string &posixLocaleName) const {
+const DateTimeForms *SampleLogWriter::madeForms(std::unique_ptr<DateTimeForms> &made,
+                                                const std::string &posixLocaleName) const {
     if (made == nullptr) {
         made = makeForms_(posixLocaleName);
     }

@@ -45,8 +45,8 @@ private:
     std::optional<LogFailureReason> appendRecord(const ColorState &state, std::string_view comment,
                                                  const std::string &SampleLogFilename) const;
     // The forms of the locale, made at their first use and kept; null when ICU has none.
-    const DateTimeForms *Forms(std::unique_ptr<DateTimeForms> &made,
-                               const std::string &posixLocaleName) const;
+    const DateTimeForms *madeForms(std::unique_ptr<DateTimeForms> &made,
+                                   const std::string &posixLocaleName) const;
 
     LocalClock clock_;
     std::string timeLocaleName_;

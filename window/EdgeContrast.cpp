@@ -11,8 +11,8 @@ double LinearChannel(int channel) {
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double LeastContrast(Rgb colour, Rgb one, Rgb other) {
-    return std::min(ContrastRatio(colour, one), ContrastRatio(colour, other));
+double LuminanceContrast(double one, double other) {
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 Rgb Mix(Rgb from, Rgb to, int step, int steps) {
@@ -30,9 +30,7 @@ double RelativeLuminance(Rgb colour) {
 }
 
 double ContrastRatio(Rgb one, Rgb other) {
-    const double a = RelativeLuminance(one);
-    const double b = RelativeLuminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return LuminanceContrast(RelativeLuminance(one), RelativeLuminance(other));
 }
 
 bool StandsOut(Rgb colour, Rgb against) {
@@ -42,14 +40,25 @@ bool StandsOut(Rgb colour, Rgb against) {
 Rgb EdgeColour(Rgb inside, Rgb outside, Rgb towards) {
     // Fine enough that the edge is no stronger than it needs to be.
     constexpr int Steps = 64;
+    // Both sides' luminance stays the same along the way: each candidate needs only its own.
+    const double insideLuminance = RelativeLuminance(inside);
+    const double outsideLuminance = RelativeLuminance(outside);
+    auto leastContrast = [&](Rgb colour) {
+        const double luminance = RelativeLuminance(colour);
+        return std::min(LuminanceContrast(luminance, insideLuminance),
+                        LuminanceContrast(luminance, outsideLuminance));
+    };
     Rgb best = inside;
+    double bestContrast = 1;
     for (int step = 1; step <= Steps; ++step) {
         const Rgb candidate = Mix(inside, towards, step, Steps);
-        if (StandsOut(candidate, inside) && StandsOut(candidate, outside)) {
+        const double contrast = leastContrast(candidate);
+        if (contrast >= VisibleEdgeContrast) {
             return candidate;
         }
-        if (LeastContrast(candidate, inside, outside) > LeastContrast(best, inside, outside)) {
+        if (contrast > bestContrast) {
             best = candidate;
+            bestContrast = contrast;
         }
     }
     return best;
