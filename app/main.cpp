@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
-#include "window/Fonts.h"
 #include "window/Form1.h"
 
 #include <QApplication>
@@ -38,7 +37,6 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     guard.reset();
     QGuiApplication::setDesktopFileName("io.github.tinctara.Tinctara");
-    tinctara::InstallFontSubstitutes();
     tinctara::Form1 window;
     if (command.colour()) {
         window.enterHexColour(QString::fromStdString(command.colour()->InFFstr));

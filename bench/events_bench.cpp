@@ -1,7 +1,6 @@
 // Timings of single user events on the real window, driven through its controls as a user
 // would. Each event runs once plain (the handler and its refresh of the controls) and once
 // followed by the repaint it causes (repaint:1), on the offscreen platform unless told.
-#include "window/Fonts.h"
 #include "window/Form1.h"
 
 #include <QApplication>
@@ -104,7 +103,6 @@ int main(int argc, char *argv[]) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
     QApplication application(argc, argv);
-    tinctara::InstallFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -1,30 +1,38 @@
 #include "Fonts.h"
 
-#include "LayoutGrid.h"
-
 #include <QFontDatabase>
+#include <QString>
 #include <QStringList>
-#include <qpa/qplatformfontdatabase.h>
 
 namespace tinctara {
+namespace {
 
-void InstallFontSubstitutes() {
+// The face the text boxes ask for by name, and the faces that stand in for it, best first.
+constexpr const char *TextBoxFace = "ＭＳゴシック";
+constexpr const char *StandIns[] = {"IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "VL Gothic",
+                                    "TakaoGothic"};
+
+QString ResolveTextBoxFamily() {
     const QString face = QString::fromUtf8(TextBoxFace);
     const QStringList installed = QFontDatabase::families();
     if (installed.contains(face)) {
-        return;
+        return face;
     }
-    // The stand-in answers to the face's name in the font database, so the face resolves to it
-    // at once. A substitution would first have fontconfig sort every installed font as fallbacks
-    // for the missing name, and then again for the stand-in. The database keeps the name until
-    // it is rebuilt, which only fonts added at run time cause.
-    for (const char *standIn :
-         {"IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "VL Gothic", "TakaoGothic"}) {
+    for (const char *standIn : StandIns) {
         if (installed.contains(QLatin1String(standIn))) {
-            QPlatformFontDatabase::registerAliasToFontFamily(standIn, face);
-            return;
+            return QString::fromLatin1(standIn);
         }
     }
+    return face;
+}
+
+} // namespace
+
+const QString &TextBoxFamily() {
+    // An installed family asked for by its own name resolves at once; a missing name would first
+    // have fontconfig sort every installed font as fallbacks for it.
+    static const QString family = ResolveTextBoxFamily();
+    return family;
 }
 
 } // namespace tinctara

@@ -1,10 +1,12 @@
 #pragma once
 
+class QString;
+
 namespace tinctara {
 
-// Where the text boxes' face is not installed, a Japanese gothic face stands in, so that
-// text and Japanese messages render as text. Call right after creating the application:
-// the name only reaches fonts resolved afterwards.
-void InstallFontSubstitutes();
+// The family the text boxes' font asks for: their own face where it is installed, else the first
+// installed of the Japanese gothic faces that stand in for it, so that the boxes' text and
+// Japanese messages render as text. Resolved on the first call, which needs the application.
+const QString &TextBoxFamily();
 
 } // namespace tinctara

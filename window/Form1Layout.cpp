@@ -4,6 +4,7 @@
 #include "CaptionFit.h"
 #include "ColourSwatch.h"
 #include "ControlTable.h"
+#include "Fonts.h"
 #include "LayoutGrid.h"
 #include "LockGuard.h"
 #include "Platform.h"
@@ -115,7 +116,7 @@ void Form1::TXTBTNFontInitialise() {
         if (Has(control, "TXT")) {
             // Already with the face the layout pass gives them: otherwise each text box would
             // lay out its text in the default face's bold first, a font loaded for nothing.
-            setBaseFont(control, 16, true, QString::fromUtf8(TextBoxFace));
+            setBaseFont(control, 16, true, TextBoxFamily());
         }
         if (Has(control, "BTN")) {
             setBaseFont(control, 10, false);
@@ -168,7 +169,7 @@ void Form1::subComponentNewMapping() {
         control->setGeometry(
             QRect(QPoint(topLeft.width(), topLeft.height()), toPixels(QSizeF(p.width, p.height))));
         if (p.textBoxFace) {
-            SetFamily(control, QString::fromUtf8(TextBoxFace));
+            SetFamily(control, TextBoxFamily());
         }
         if (auto *textBox = qobject_cast<QLineEdit *>(control)) {
             SetAlignment(textBox, p.alignment);

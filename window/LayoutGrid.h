@@ -11,9 +11,6 @@ namespace tinctara {
 // The arithmetic of the proportional grid, in twips, free of any window so it can be checked
 // on its own. Controls are chosen by fragments of their names, so renaming one moves it.
 
-// The face the text boxes ask for by name.
-inline constexpr const char *TextBoxFace = "ＭＳゴシック";
-
 struct GridUnits {
     int32_t UnitWidth = 0;
     int32_t UnitHeight = 0;

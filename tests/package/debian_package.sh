@@ -99,6 +99,10 @@ release=$(grep -om1 '<release version="[^"]*"' "$root/usr/share/metainfo/$id.met
 [[ $release == "<release version=\"$version\"" ]] ||
     fail "the metainfo's newest release is not $version: $release"
 
+# Public Qt only: a pin to one exact build (qt6-base-abi) would break at every Qt upload.
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends != *"(= "* ]] || fail "the package depends on an exact build: $depends"
+
 # The unpacked program runs on the system's Qt. Qt's painting log reports the first flush of
 # the window's backing store: from then on the window is up.
 mkdir "$scratch/work" "$scratch/runtime"

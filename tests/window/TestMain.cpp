@@ -1,5 +1,3 @@
-#include "window/Fonts.h"
-
 #include <QApplication>
 #include <QByteArray>
 
@@ -12,7 +10,6 @@ int main(int argc, char *argv[]) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
     QApplication application(argc, argv);
-    tinctara::InstallFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
