@@ -1,9 +1,9 @@
 #include "ColourSwatch.h"
 
-#include "ColourNotations.h"
-#include "ColourTransfer.h"
 #include "EdgePainting.h"
 #include "Texts.h"
+#include "exchange/ColourNotations.h"
+#include "exchange/ColourTransfer.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

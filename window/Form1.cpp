@@ -1,6 +1,5 @@
 #include "Form1.h"
 
-#include "ColourEntry.h"
 #include "ColourSwatch.h"
 #include "ControlTable.h"
 #include "FrameStyle.h"
@@ -9,11 +8,14 @@
 #include "MessageBox.h"
 #include "SwatchMenu.h"
 #include "Texts.h"
+#include "exchange/ColourNotations.h"
+#include "exchange/ColourTransfer.h"
 #include "model/BrightnessTuning.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
 #include "model/InputNotations.h"
 #include "model/NumberText.h"
+#include "picking/ColourPicker.h"
 
 #include <QCheckBox>
 #include <QDropEvent>
@@ -104,7 +106,7 @@ void Form1::createControls() {
     }
     for (ColourSwatch *swatch : {InCLRPIC, OutCLRPIC}) {
         connect(swatch, &ColourSwatch::menuRequested, this,
-                [this, swatch](QPoint at) { OpenSwatchMenu(*this, *swatch, *InCLRPIC, at); });
+                [this, swatch](QPoint at) { openSwatchMenu(*swatch, at); });
     }
     setAcceptDrops(true);
     UseFrameStyle(*this);
@@ -188,6 +190,34 @@ void Form1::BTN_FF_Click() {
 void Form1::enterHexColour(const QString &hexText) {
     InFFTXT->setText(hexText);
     BTN_FF_Click();
+}
+
+void Form1::openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition) {
+    OpenSwatchMenu(*this, swatch.colour(),
+                   {[this] { pickFromScreen(); }, [this] { pasteColour(); }}, globalPosition);
+}
+
+void Form1::pickFromScreen() {
+    ColourPicker *picker = NewColourPicker(*InCLRPIC);
+    // The input swatch shows the colour under the pointer while a pick follows it.
+    connect(picker, &ColourPicker::hovered, InCLRPIC, &ColourSwatch::preview);
+    connect(picker, &ColourPicker::hoverEnded, InCLRPIC, &ColourSwatch::endPreview);
+    connect(picker, &ColourPicker::picked, this, &Form1::enterColour);
+    connect(picker, &ColourPicker::failed, this,
+            [this](PickFailure reason) { ShowMessage(this, PickFailureText(reason)); });
+    picker->start();
+}
+
+void Form1::pasteColour() {
+    if (const std::optional<QColor> colour = ClipboardColour()) {
+        enterColour(*colour);
+    } else {
+        ShowMessage(this, ClipboardRefusalText);
+    }
+}
+
+void Form1::enterColour(const QColor &colour) {
+    enterHexColour(NotationsOf(colour).hex);
 }
 
 void Form1::refreshInputSide() {
@@ -347,7 +377,9 @@ void Form1::dropEvent(QDropEvent *event) {
         return;
     }
     event->acceptProposedAction();
-    if (!EnterColourFrom(*this, event->mimeData())) {
+    if (const std::optional<QColor> colour = ColourFromMimeData(event->mimeData())) {
+        enterColour(*colour);
+    } else {
         // After the drop has ended: the program it came from waits for the end of the drop.
         QMetaObject::invokeMethod(
             this, [this] { ShowMessage(this, DropRefusalText); }, Qt::QueuedConnection);

@@ -6,8 +6,8 @@
 #include "ControlTable.h"
 #include "LayoutGrid.h"
 #include "LockGuard.h"
-#include "Platform.h"
 #include "Texts.h"
+#include "picking/Platform.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
