@@ -4,7 +4,6 @@
 #include "ControlTable.h"
 #include "FrameStyle.h"
 #include "LayoutGrid.h"
-#include "LockGuard.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
 #include "Texts.h"
@@ -22,6 +21,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcutEvent>
 #include <QSlider>
 
@@ -56,10 +56,6 @@ auto NotificationOf(const ColourSwatch *) {
 // toggled comes after the new state, for the user and for the program alike.
 auto NotificationOf(const QCheckBox *) {
     return &QCheckBox::toggled;
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -118,7 +114,7 @@ void Form1::Form_Load() {
     state_.LastFormHeight = static_cast<int32_t>(std::floor(outerSizeTwips().height() + 0.5));
     setWindowTitle(WindowCaption());
     {
-        const LockGuard lock(state_.CHKLock);
+        const QScopedValueRollback lock(state_.CHKLock, true);
         QFont checkBoxFont = BrightLogCHK->font();
         checkBoxFont.setPointSize(8);
         BrightLogCHK->setFont(checkBoxFont);
@@ -299,24 +295,24 @@ void Form1::WriteFileBTN_Click() {
 }
 
 void Form1::InReflexTXT() {
-    InRedTXT->setText(FromUtf8(ComponentText(state_.InRed)));
-    InGreenTXT->setText(FromUtf8(ComponentText(state_.InGreen)));
-    InBlueTXT->setText(FromUtf8(ComponentText(state_.InBlue)));
-    In1677TXT->setText(FromUtf8(ValueText(state_.In1677)));
-    InFFTXT->setText(FromUtf8(state_.InFFstr));
+    InRedTXT->setText(QString::fromUtf8(ComponentText(state_.InRed)));
+    InGreenTXT->setText(QString::fromUtf8(ComponentText(state_.InGreen)));
+    InBlueTXT->setText(QString::fromUtf8(ComponentText(state_.InBlue)));
+    In1677TXT->setText(QString::fromUtf8(ValueText(state_.In1677)));
+    InFFTXT->setText(QString::fromUtf8(state_.InFFstr));
 }
 
 void Form1::OutReflexTXT() {
-    OutBlueTXT->setText(FromUtf8(ComponentText(state_.OutBlue)));
-    OutGreenTXT->setText(FromUtf8(ComponentText(state_.OutGreen)));
-    OutRedTXT->setText(FromUtf8(ComponentText(state_.OutRed)));
+    OutBlueTXT->setText(QString::fromUtf8(ComponentText(state_.OutBlue)));
+    OutGreenTXT->setText(QString::fromUtf8(ComponentText(state_.OutGreen)));
+    OutRedTXT->setText(QString::fromUtf8(ComponentText(state_.OutRed)));
     OutCLRPIC->setColour(state_.Out1677);
-    Out1677TXT->setText(FromUtf8(ValueText(state_.Out1677)));
-    OutFFTXT->setText(FromUtf8(state_.OutFFstr));
+    Out1677TXT->setText(QString::fromUtf8(ValueText(state_.Out1677)));
+    OutFFTXT->setText(QString::fromUtf8(state_.OutFFstr));
 }
 
 void Form1::InReflexSLD() {
-    const LockGuard lock(state_.SLDLock);
+    const QScopedValueRollback lock(state_.SLDLock, true);
     const auto sliders = inputSliders();
     for (std::size_t i = 0; i < sliders.size(); ++i) {
         sliders[i]->setValue(state_.*InputComponents[i]);

@@ -5,13 +5,13 @@
 #include "ColourSwatch.h"
 #include "ControlTable.h"
 #include "LayoutGrid.h"
-#include "LockGuard.h"
 #include "Texts.h"
 #include "picking/Platform.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QWindow>
 
@@ -122,7 +122,7 @@ void Form1::TXTBTNFontInitialise() {
         }
         auto *slider = qobject_cast<QSlider *>(control);
         if (slider != nullptr && Has(control, "In") && Has(control, "SLD")) {
-            const LockGuard lock(state_.SLDLock);
+            const QScopedValueRollback lock(state_.SLDLock, true);
             slider->setPageStep(1);
             slider->setMinimum(0);
             slider->setMaximum(255);
@@ -160,8 +160,8 @@ void Form1::subComponentNewMapping() {
     }
     const auto placements = PlaceControls(names, {state_.UnitWidth, state_.UnitHeight});
     // Nothing the program sets from here on may run a handler.
-    const LockGuard sliderLock(state_.SLDLock);
-    const LockGuard checkBoxLock(state_.CHKLock);
+    const QScopedValueRollback sliderLock(state_.SLDLock, true);
+    const QScopedValueRollback checkBoxLock(state_.CHKLock, true);
     for (QWidget *control : all) {
         const ControlPlacement &p = placements.at(control->objectName().toStdString());
         const QSize topLeft = toPixels(QSizeF(p.left, p.top));
