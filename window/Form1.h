@@ -42,6 +42,7 @@ class QSlider;
 namespace tinctara {
 
 class ColourSwatch;
+struct ControlPlacement;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -107,6 +108,10 @@ private:
     void ComponentNewMapping();
     void FontTune(double outerHeight);
     void subComponentNewMapping();
+    void placeControl(QWidget *control, const ControlPlacement &placement);
+    void resetCheckBox();
+    void resetComment();
+    void resetTabOrder();
     void setBaseFont(QWidget *control, int pointSize, bool bold, const QString &family = {});
 
     // Colours from outside: the swatch menu's picking and pasting, and drops.

@@ -163,28 +163,43 @@ void Form1::subComponentNewMapping() {
     const QScopedValueRollback sliderLock(state_.SLDLock, true);
     const QScopedValueRollback checkBoxLock(state_.CHKLock, true);
     for (QWidget *control : all) {
-        const ControlPlacement &p = placements.at(control->objectName().toStdString());
-        const QSize topLeft = toPixels(QSizeF(p.left, p.top));
-        control->setGeometry(
-            QRect(QPoint(topLeft.width(), topLeft.height()), toPixels(QSizeF(p.width, p.height))));
-        if (p.textBoxFace) {
-            SetFamily(control, QString::fromUtf8(TextBoxFace));
-        }
-        if (auto *textBox = qobject_cast<QLineEdit *>(control)) {
-            SetAlignment(textBox, p.alignment);
-        }
-        if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-            const QString caption = QString::fromStdString(p.caption);
-            if (!caption.isEmpty() && button->text() != caption) {
-                button->setText(caption);
-            }
-            FitCaptionToWidth(button);
-        }
+        placeControl(control, placements.at(control->objectName().toStdString()));
     }
-    BrightLogCHK->setChecked(true);
-    CommentTXT->setText(DefaultComment);
+    resetCheckBox();
+    resetComment();
     InCLRPIC->setColour(state_.In1677);
     OutCLRPIC->setColour(state_.Out1677);
+    resetTabOrder();
+}
+
+void Form1::placeControl(QWidget *control, const ControlPlacement &placement) {
+    const QSize topLeft = toPixels(QSizeF(placement.left, placement.top));
+    control->setGeometry(QRect(QPoint(topLeft.width(), topLeft.height()),
+                               toPixels(QSizeF(placement.width, placement.height))));
+    if (placement.textBoxFace) {
+        SetFamily(control, QString::fromUtf8(TextBoxFace));
+    }
+    if (auto *textBox = qobject_cast<QLineEdit *>(control)) {
+        SetAlignment(textBox, placement.alignment);
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        const QString caption = QString::fromStdString(placement.caption);
+        if (!caption.isEmpty() && button->text() != caption) {
+            button->setText(caption);
+        }
+        FitCaptionToWidth(button);
+    }
+}
+
+void Form1::resetCheckBox() {
+    BrightLogCHK->setChecked(true);
+}
+
+void Form1::resetComment() {
+    CommentTXT->setText(DefaultComment);
+}
+
+void Form1::resetTabOrder() {
     std::vector<QWidget *> inTabOrder(controlTable().size());
     for (const ControlRow &row : controlTable()) {
         inTabOrder[row.tabPosition] =
