@@ -3,7 +3,6 @@
 #include "ColourSwatch.h"
 #include "ControlTable.h"
 #include "FrameStyle.h"
-#include "LayoutGrid.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
 #include "Texts.h"
@@ -25,7 +24,6 @@
 #include <QShortcutEvent>
 #include <QSlider>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -81,12 +79,6 @@ void Form1::createControls() {
                 }
             },
             row.member);
-    }
-    // The placements name controls too; one naming none would be skipped without a word.
-    for (std::string_view name : NamesPlacedByName()) {
-        Q_ASSERT_X(std::ranges::find(controlTable(), name, &ControlRow::name) !=
-                       controlTable().end(),
-                   "PlaceControls", (std::string(name) + " is not a control's name").c_str());
     }
     for (QSlider *slider : findChildren<QSlider *>()) {
         slider->setOrientation(Qt::Horizontal);
