@@ -15,7 +15,7 @@
 // two files and hands each to SampleLogWriter (samplelog/), which composes the record
 // (SampleLogRecord.cpp), encodes it (CodePage.cpp) and appends it (AppendInOneWrite.cpp).
 //
-// The parts below the window know nothing of it. picking/ picks a colour from the screen and
+// The libraries below the window know nothing of it. picking/ picks a colour from the screen and
 // tells how the pick ended by its signals, which the window connects to; exchange/ moves a
 // colour through the clipboard and drag and drop and reads and writes the texts that carry it.
 // Every colour from outside (picked, pasted, dropped, given on the command line) enters as the
