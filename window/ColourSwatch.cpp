@@ -1,9 +1,9 @@
 #include "ColourSwatch.h"
 
-#include "ColourNotations.h"
-#include "ColourTransfer.h"
-#include "FrameStyle.h"
+#include "EdgePainting.h"
 #include "Texts.h"
+#include "exchange/ColourNotations.h"
+#include "exchange/ColourTransfer.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -45,7 +45,24 @@ void ColourSwatch::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QColor shown = preview_.isValid() ? preview_ : colour_;
     painter.fillRect(rect(), shown);
-    PaintSwatchEdges(painter, rect(), shown, palette(), hasFocus());
+    paintEdge(painter, shown);
+}
+
+void ColourSwatch::paintEdge(QPainter &painter, const QColor &shown) const {
+    const Rgb fill = RgbOf(shown);
+    const Rgb window = RgbOf(palette(), QPalette::Window);
+    if (hasFocus()) {
+        // Text and window colours contrast by design, so one of them stands out against any fill
+        // that the selection colour does not.
+        DrawRing(painter, rect(),
+                 FirstStandingOut({RgbOf(palette(), QPalette::Highlight),
+                                   RgbOf(palette(), QPalette::WindowText), window},
+                                  fill),
+                 2);
+    } else if (!StandsOut(fill, window)) {
+        DrawRing(painter, rect(), EdgeColour(fill, window, RgbOf(palette(), QPalette::WindowText)),
+                 1);
+    }
 }
 
 void ColourSwatch::mousePressEvent(QMouseEvent *event) {

@@ -35,6 +35,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // A colour close to the window's own keeps its extent by a thin frame, and the focus shows
+    // as a ring that stands out against the colour shown; both lie inside the swatch.
+    void paintEdge(QPainter &painter, const QColor &shown) const;
+
     QColor colour_; // invalid until the first colour is set
     QColor preview_;
     // Where the left button went down, while it is held and no drag has begun.

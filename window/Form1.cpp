@@ -1,29 +1,29 @@
 #include "Form1.h"
 
-#include "ColourEntry.h"
 #include "ColourSwatch.h"
 #include "ControlTable.h"
 #include "FrameStyle.h"
-#include "LayoutGrid.h"
-#include "LockGuard.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
 #include "Texts.h"
+#include "exchange/ColourNotations.h"
+#include "exchange/ColourTransfer.h"
 #include "model/BrightnessTuning.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
 #include "model/InputNotations.h"
 #include "model/NumberText.h"
+#include "picking/ColourPicker.h"
 
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcutEvent>
 #include <QSlider>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -56,10 +56,6 @@ auto NotificationOf(const QCheckBox *) {
     return &QCheckBox::toggled;
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
@@ -84,12 +80,6 @@ void Form1::createControls() {
             },
             row.member);
     }
-    // The placements name controls too; one naming none would be skipped without a word.
-    for (std::string_view name : NamesPlacedByName()) {
-        Q_ASSERT_X(std::ranges::find(controlTable(), name, &ControlRow::name) !=
-                       controlTable().end(),
-                   "PlaceControls", (std::string(name) + " is not a control's name").c_str());
-    }
     for (QSlider *slider : findChildren<QSlider *>()) {
         slider->setOrientation(Qt::Horizontal);
         // Report a drag only where it ends, as the handlers expect.
@@ -104,7 +94,7 @@ void Form1::createControls() {
     }
     for (ColourSwatch *swatch : {InCLRPIC, OutCLRPIC}) {
         connect(swatch, &ColourSwatch::menuRequested, this,
-                [this, swatch](QPoint at) { OpenSwatchMenu(*this, *swatch, *InCLRPIC, at); });
+                [this, swatch](QPoint at) { openSwatchMenu(*swatch, at); });
     }
     setAcceptDrops(true);
     UseFrameStyle(*this);
@@ -116,7 +106,7 @@ void Form1::Form_Load() {
     state_.LastFormHeight = static_cast<int32_t>(std::floor(outerSizeTwips().height() + 0.5));
     setWindowTitle(WindowCaption());
     {
-        const LockGuard lock(state_.CHKLock);
+        const QScopedValueRollback lock(state_.CHKLock, true);
         QFont checkBoxFont = BrightLogCHK->font();
         checkBoxFont.setPointSize(8);
         BrightLogCHK->setFont(checkBoxFont);
@@ -188,6 +178,34 @@ void Form1::BTN_FF_Click() {
 void Form1::enterHexColour(const QString &hexText) {
     InFFTXT->setText(hexText);
     BTN_FF_Click();
+}
+
+void Form1::openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition) {
+    OpenSwatchMenu(*this, swatch.colour(),
+                   {[this] { pickFromScreen(); }, [this] { pasteColour(); }}, globalPosition);
+}
+
+void Form1::pickFromScreen() {
+    ColourPicker *picker = NewColourPicker(*InCLRPIC);
+    // The input swatch shows the colour under the pointer while a pick follows it.
+    connect(picker, &ColourPicker::hovered, InCLRPIC, &ColourSwatch::preview);
+    connect(picker, &ColourPicker::hoverEnded, InCLRPIC, &ColourSwatch::endPreview);
+    connect(picker, &ColourPicker::picked, this, &Form1::enterColour);
+    connect(picker, &ColourPicker::failed, this,
+            [this](PickFailure reason) { ShowMessage(this, PickFailureText(reason)); });
+    picker->start();
+}
+
+void Form1::pasteColour() {
+    if (const std::optional<QColor> colour = ClipboardColour()) {
+        enterColour(*colour);
+    } else {
+        ShowMessage(this, ClipboardRefusalText);
+    }
+}
+
+void Form1::enterColour(const QColor &colour) {
+    enterHexColour(NotationsOf(colour).hex);
 }
 
 void Form1::refreshInputSide() {
@@ -269,24 +287,24 @@ void Form1::WriteFileBTN_Click() {
 }
 
 void Form1::InReflexTXT() {
-    InRedTXT->setText(FromUtf8(ComponentText(state_.InRed)));
-    InGreenTXT->setText(FromUtf8(ComponentText(state_.InGreen)));
-    InBlueTXT->setText(FromUtf8(ComponentText(state_.InBlue)));
-    In1677TXT->setText(FromUtf8(ValueText(state_.In1677)));
-    InFFTXT->setText(FromUtf8(state_.InFFstr));
+    InRedTXT->setText(QString::fromUtf8(ComponentText(state_.InRed)));
+    InGreenTXT->setText(QString::fromUtf8(ComponentText(state_.InGreen)));
+    InBlueTXT->setText(QString::fromUtf8(ComponentText(state_.InBlue)));
+    In1677TXT->setText(QString::fromUtf8(ValueText(state_.In1677)));
+    InFFTXT->setText(QString::fromUtf8(state_.InFFstr));
 }
 
 void Form1::OutReflexTXT() {
-    OutBlueTXT->setText(FromUtf8(ComponentText(state_.OutBlue)));
-    OutGreenTXT->setText(FromUtf8(ComponentText(state_.OutGreen)));
-    OutRedTXT->setText(FromUtf8(ComponentText(state_.OutRed)));
+    OutBlueTXT->setText(QString::fromUtf8(ComponentText(state_.OutBlue)));
+    OutGreenTXT->setText(QString::fromUtf8(ComponentText(state_.OutGreen)));
+    OutRedTXT->setText(QString::fromUtf8(ComponentText(state_.OutRed)));
     OutCLRPIC->setColour(state_.Out1677);
-    Out1677TXT->setText(FromUtf8(ValueText(state_.Out1677)));
-    OutFFTXT->setText(FromUtf8(state_.OutFFstr));
+    Out1677TXT->setText(QString::fromUtf8(ValueText(state_.Out1677)));
+    OutFFTXT->setText(QString::fromUtf8(state_.OutFFstr));
 }
 
 void Form1::InReflexSLD() {
-    const LockGuard lock(state_.SLDLock);
+    const QScopedValueRollback lock(state_.SLDLock, true);
     const auto sliders = inputSliders();
     for (std::size_t i = 0; i < sliders.size(); ++i) {
         sliders[i]->setValue(state_.*InputComponents[i]);
@@ -347,7 +365,9 @@ void Form1::dropEvent(QDropEvent *event) {
         return;
     }
     event->acceptProposedAction();
-    if (!EnterColourFrom(*this, event->mimeData())) {
+    if (const std::optional<QColor> colour = ColourFromMimeData(event->mimeData())) {
+        enterColour(*colour);
+    } else {
         // After the drop has ended: the program it came from waits for the end of the drop.
         QMetaObject::invokeMethod(
             this, [this] { ShowMessage(this, DropRefusalText); }, Qt::QueuedConnection);

@@ -14,10 +14,17 @@
 // other text the user reads in Texts.h and Texts.cpp. The log path: WriteFileBTN_Click names the
 // two files and hands each to SampleLogWriter (samplelog/), which composes the record
 // (SampleLogRecord.cpp), encodes it (CodePage.cpp) and appends it (AppendInOneWrite.cpp).
+//
+// The libraries below the window know nothing of it. picking/ picks a colour from the screen and
+// tells how the pick ended by its signals, which the window connects to; exchange/ moves a
+// colour through the clipboard and drag and drop and reads and writes the texts that carry it.
+// Every colour from outside (picked, pasted, dropped, given on the command line) enters as the
+// hex text of InFFTXT followed by BTN_FF_Click.
 
 #include "model/ColorState.h"
 #include "samplelog/SampleLogWriter.h"
 
+#include <QColor>
 #include <QHash>
 #include <QPoint>
 #include <QSize>
@@ -35,6 +42,7 @@ class QSlider;
 namespace tinctara {
 
 class ColourSwatch;
+struct ControlPlacement;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -100,7 +108,17 @@ private:
     void ComponentNewMapping();
     void FontTune(double outerHeight);
     void subComponentNewMapping();
+    void placeControl(QWidget *control, const ControlPlacement &placement);
+    void resetCheckBox();
+    void resetComment();
+    void resetTabOrder();
     void setBaseFont(QWidget *control, int pointSize, bool bold, const QString &family = {});
+
+    // Colours from outside: the swatch menu's picking and pasting, and drops.
+    void openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition);
+    void pickFromScreen();
+    void pasteColour();
+    void enterColour(const QColor &colour);
 
     QList<QWidget *> controls() const;
     // In the order of InputSlider.

@@ -6,13 +6,13 @@
 #include "ControlTable.h"
 #include "Fonts.h"
 #include "LayoutGrid.h"
-#include "LockGuard.h"
-#include "Platform.h"
 #include "Texts.h"
+#include "picking/Platform.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QWindow>
 
@@ -123,7 +123,7 @@ void Form1::TXTBTNFontInitialise() {
         }
         auto *slider = qobject_cast<QSlider *>(control);
         if (slider != nullptr && Has(control, "In") && Has(control, "SLD")) {
-            const LockGuard lock(state_.SLDLock);
+            const QScopedValueRollback lock(state_.SLDLock, true);
             slider->setPageStep(1);
             slider->setMinimum(0);
             slider->setMaximum(255);
@@ -161,31 +161,46 @@ void Form1::subComponentNewMapping() {
     }
     const auto placements = PlaceControls(names, {state_.UnitWidth, state_.UnitHeight});
     // Nothing the program sets from here on may run a handler.
-    const LockGuard sliderLock(state_.SLDLock);
-    const LockGuard checkBoxLock(state_.CHKLock);
+    const QScopedValueRollback sliderLock(state_.SLDLock, true);
+    const QScopedValueRollback checkBoxLock(state_.CHKLock, true);
     for (QWidget *control : all) {
-        const ControlPlacement &p = placements.at(control->objectName().toStdString());
-        const QSize topLeft = toPixels(QSizeF(p.left, p.top));
-        control->setGeometry(
-            QRect(QPoint(topLeft.width(), topLeft.height()), toPixels(QSizeF(p.width, p.height))));
-        if (p.textBoxFace) {
-            SetFamily(control, TextBoxFamily());
-        }
-        if (auto *textBox = qobject_cast<QLineEdit *>(control)) {
-            SetAlignment(textBox, p.alignment);
-        }
-        if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-            const QString caption = QString::fromStdString(p.caption);
-            if (!caption.isEmpty() && button->text() != caption) {
-                button->setText(caption);
-            }
-            FitCaptionToWidth(button);
-        }
+        placeControl(control, placements.at(control->objectName().toStdString()));
     }
-    BrightLogCHK->setChecked(true);
-    CommentTXT->setText(DefaultComment);
+    resetCheckBox();
+    resetComment();
     InCLRPIC->setColour(state_.In1677);
     OutCLRPIC->setColour(state_.Out1677);
+    resetTabOrder();
+}
+
+void Form1::placeControl(QWidget *control, const ControlPlacement &placement) {
+    const QSize topLeft = toPixels(QSizeF(placement.left, placement.top));
+    control->setGeometry(QRect(QPoint(topLeft.width(), topLeft.height()),
+                               toPixels(QSizeF(placement.width, placement.height))));
+    if (placement.textBoxFace) {
+        SetFamily(control, TextBoxFamily());
+    }
+    if (auto *textBox = qobject_cast<QLineEdit *>(control)) {
+        SetAlignment(textBox, placement.alignment);
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        const QString caption = QString::fromStdString(placement.caption);
+        if (!caption.isEmpty() && button->text() != caption) {
+            button->setText(caption);
+        }
+        FitCaptionToWidth(button);
+    }
+}
+
+void Form1::resetCheckBox() {
+    BrightLogCHK->setChecked(true);
+}
+
+void Form1::resetComment() {
+    CommentTXT->setText(DefaultComment);
+}
+
+void Form1::resetTabOrder() {
     std::vector<QWidget *> inTabOrder(controlTable().size());
     for (const ControlRow &row : controlTable()) {
         inTabOrder[row.tabPosition] =

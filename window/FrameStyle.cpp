@@ -1,6 +1,6 @@
 #include "FrameStyle.h"
 
-#include "EdgeContrast.h"
+#include "EdgePainting.h"
 
 #include <QApplication>
 #include <QImage>
@@ -10,18 +10,6 @@
 
 namespace tinctara {
 namespace {
-
-Rgb RgbOf(const QColor &colour) {
-    return {colour.red(), colour.green(), colour.blue()};
-}
-
-Rgb RgbOf(const QPalette &palette, QPalette::ColorRole role) {
-    return RgbOf(palette.color(role));
-}
-
-QColor ColourOf(Rgb rgb) {
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
 
 // Draws the style's own element on a small sample filled with the inside colour and looks for
 // any pixel of it that stands out against both the inside and the outside.
@@ -45,17 +33,6 @@ bool DrawnVisibly(const QStyle &style, QStyle::PrimitiveElement element, const O
         }
     }
     return false;
-}
-
-void DrawRing(QPainter &painter, QRect rect, Rgb colour, int width) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(ColourOf(colour));
-    painter.setBrush(Qt::NoBrush);
-    for (int inset = 0; inset < width; ++inset) {
-        painter.drawRect(rect.adjusted(inset, inset, -1 - inset, -1 - inset));
-    }
-    painter.restore();
 }
 
 bool HasKeyboardFocus(const QStyleOption &option) {
@@ -120,23 +97,6 @@ void UseFrameStyle(QWidget &window) {
     window.setStyle(style);
     for (QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         control->setStyle(style);
-    }
-}
-
-void PaintSwatchEdges(QPainter &painter, QRect rect, const QColor &colour, const QPalette &palette,
-                      bool focused) {
-    const Rgb fill = RgbOf(colour);
-    const Rgb window = RgbOf(palette, QPalette::Window);
-    if (focused) {
-        // Text and window colours contrast by design, so one of them stands out against any fill
-        // that the selection colour does not.
-        DrawRing(painter, rect,
-                 FirstStandingOut({RgbOf(palette, QPalette::Highlight),
-                                   RgbOf(palette, QPalette::WindowText), window},
-                                  fill),
-                 2);
-    } else if (!StandsOut(fill, window)) {
-        DrawRing(painter, rect, EdgeColour(fill, window, RgbOf(palette, QPalette::WindowText)), 1);
     }
 }
 

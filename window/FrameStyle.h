@@ -36,9 +36,4 @@ private:
 // menus) keeps the desktop's look.
 void UseFrameStyle(QWidget &window);
 
-// A swatch of a colour close to the window's own keeps its extent by a thin frame, and shows
-// the focus by a ring that stands out against its colour; both lie inside the rectangle.
-void PaintSwatchEdges(QPainter &painter, QRect rect, const QColor &colour, const QPalette &palette,
-                      bool focused);
-
 } // namespace tinctara

@@ -1,44 +1,14 @@
 #include "SwatchMenu.h"
 
-#include "ColourEntry.h"
-#include "ColourNotations.h"
-#include "ColourSwatch.h"
-#include "ColourTransfer.h"
-#include "Form1.h"
-#include "MessageBox.h"
-#include "Platform.h"
-#include "PortalColourPicker.h"
-#include "ScreenPicker.h"
 #include "Texts.h"
+#include "exchange/ColourNotations.h"
+#include "exchange/ColourTransfer.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
-#include <functional>
-
 namespace tinctara {
 namespace {
-
-void PickFromScreen(Form1 &window, ColourSwatch &inputSwatch) {
-    // A Wayland client cannot read the screen; the desktop portal picks for it.
-    if (OnWayland()) {
-        PortalColourPicker::start(window);
-    } else {
-        ScreenPicker::start(window, inputSwatch);
-    }
-}
-
-void PasteColour(Form1 &window) {
-    if (!EnterColourFrom(window, QGuiApplication::clipboard()->mimeData())) {
-        ShowMessage(&window, ClipboardRefusalText);
-    }
-}
-
-void CopyColour(const QColor &colour, const QString &text) {
-    QGuiApplication::clipboard()->setMimeData(ColourMimeData(colour, text));
-}
 
 // The captions hold no V, H or D, so no entry marks its key with an ampersand; each shows its
 // key as its shortcut instead. A menu that belongs to no menu bar never sees its shortcuts,
@@ -65,9 +35,8 @@ protected:
 
 } // namespace
 
-void OpenSwatchMenu(Form1 &window, const ColourSwatch &swatch, ColourSwatch &inputSwatch,
+void OpenSwatchMenu(QWidget &window, const QColor &colour, const SwatchMenuRequests &requests,
                     QPoint globalPosition) {
-    const QColor colour = swatch.colour();
     const ColourNotations notations = NotationsOf(colour);
     struct Entry {
         const char *caption;
@@ -75,9 +44,8 @@ void OpenSwatchMenu(Form1 &window, const ColourSwatch &swatch, ColourSwatch &inp
         std::function<void()> run;
     };
     const Entry entries[] = {
-        {PickFromScreenCaption, Qt::Key_P,
-         [&window, &inputSwatch] { PickFromScreen(window, inputSwatch); }},
-        {PasteColourCaption, Qt::Key_V, [&window] { PasteColour(window); }},
+        {PickFromScreenCaption, Qt::Key_P, requests.pickFromScreen},
+        {PasteColourCaption, Qt::Key_V, requests.pasteColour},
         {CopyHexCaption, Qt::Key_H, [colour, text = notations.hex] { CopyColour(colour, text); }},
         {CopyValueCaption, Qt::Key_D,
          [colour, text = notations.value] { CopyColour(colour, text); }},

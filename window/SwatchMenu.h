@@ -1,15 +1,24 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
+
+#include <functional>
+
+class QWidget;
 
 namespace tinctara {
 
-class ColourSwatch;
-class Form1;
+// What the menu's picking and pasting entries ask of the window: both set the input colour,
+// whichever swatch was asked.
+struct SwatchMenuRequests {
+    std::function<void()> pickFromScreen;
+    std::function<void()> pasteColour;
+};
 
-// Opens the context menu of a swatch at the global point: picking and pasting set the input
-// colour, whichever swatch was asked; the three copy entries copy this swatch's colour.
-void OpenSwatchMenu(Form1 &window, const ColourSwatch &swatch, ColourSwatch &inputSwatch,
+// Opens a swatch's context menu over the window at the global point; the three copy entries
+// copy the swatch's colour.
+void OpenSwatchMenu(QWidget &window, const QColor &colour, const SwatchMenuRequests &requests,
                     QPoint globalPosition);
 
 } // namespace tinctara

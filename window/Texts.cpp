@@ -52,6 +52,12 @@ QString SampleLogFailureText(const SampleLogFailure &failure) {
            QString::fromStdString(failure.file) + QStringLiteral(": ") + ReasonText(failure.reason);
 }
 
+// One message for every reason: each leaves the user the same thing to see to, the portal.
+QString PickFailureText(PickFailure) {
+    return QStringLiteral(
+        "デスクトップポータルから色を受け取れません no colour from the desktop portal");
+}
+
 QString TerminalLine(const QString &message) {
     return QStringLiteral("tinctara: ") + message;
 }

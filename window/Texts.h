@@ -5,6 +5,7 @@
 // Control names and accessible names stay with the controls they name.
 
 #include "model/HexText.h"
+#include "picking/PickFailure.h"
 #include "samplelog/SampleLogFailure.h"
 
 #include <QString>
@@ -20,6 +21,9 @@ QString HexRefusalText(HexRefusal refusal);
 // The message naming the sample log that could not be written, and why.
 QString SampleLogFailureText(const SampleLogFailure &failure);
 
+// The message for a pick from the screen that gave no colour.
+QString PickFailureText(PickFailure reason);
+
 // A message as the terminal the program was started from shows it.
 QString TerminalLine(const QString &message);
 
@@ -30,8 +34,6 @@ inline constexpr const char *ClipboardRefusalText =
     "クリップボードの内容は色ではありません clipboard holds no colour";
 inline constexpr const char *DropRefusalText =
     "ドロップされたデータは色ではありません dropped data holds no colour";
-inline constexpr const char *PortalFailureText =
-    "デスクトップポータルから色を受け取れません no colour from the desktop portal";
 
 // The captions the layout pass gives the buttons and the check box.
 inline constexpr const char *BTN_FFCaption = "&F FFto255/1677";

@@ -1,7 +1,11 @@
 #include "window/LayoutGrid.h"
 #include "ExpectedTexts.h"
+#include "WindowFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
 
 namespace tinctara {
 namespace {
@@ -62,6 +66,21 @@ TEST(LayoutGrid, PlacementFollowsTheNames) {
     // "Blue" moves only text boxes.
     EXPECT_EQ(placed.at("InBlueSLD").left, 0);
     EXPECT_EQ(placed.at("InBlueSLD").top, 200);
+}
+
+// Beside its own name, a placement may name the control it shares a top or a left with; a name
+// that is no control's would be passed over without a word.
+using PlacementNamesTest = test::WindowTest;
+
+TEST_F(PlacementNamesTest, EveryNameThePlacementsUseIsAControlOfTheWindow) {
+    const std::vector<std::string_view> names = NamesPlacedByName();
+    ASSERT_FALSE(names.empty());
+    for (std::string_view name : names) {
+        EXPECT_NE(
+            window().findChild<QWidget *>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly),
+            nullptr)
+            << name;
+    }
 }
 
 TEST(LayoutGrid, ShownPointSizeRoundsHalfUpAndNeverGoesBelowTwo) {

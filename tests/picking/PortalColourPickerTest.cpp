@@ -1,6 +1,4 @@
-#include "window/PortalColourPicker.h"
-#include "ColourTransferFixture.h"
-#include "ExpectedTexts.h"
+#include "picking/PortalColourPicker.h"
 
 #include <QDBusConnection>
 #include <QElapsedTimer>
@@ -8,6 +6,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace tinctara::test {
 namespace {
@@ -29,10 +33,9 @@ constexpr char BusConfig[] = R"(<!DOCTYPE busconfig PUBLIC
 </busconfig>
 )";
 
-class PortalColourPickerTest : public ColourTransferTest {
+class PortalColourPickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ColourTransferTest::SetUp();
         ASSERT_TRUE(directory_.isValid());
         QFile config(directory_.filePath("bus.conf"));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
@@ -54,7 +57,6 @@ protected:
             process->kill();
             process->waitForFinished();
         }
-        ColourTransferTest::TearDown();
     }
 
     void startPortal(const QStringList &arguments) {
@@ -64,11 +66,19 @@ protected:
         ASSERT_EQ(portal_.readLine().trimmed(), "ready");
     }
 
-    // Picks through the portal and waits for the input boxes or a message.
+    // Picks through the portal and waits for the pick's end, noting every way it ended.
     void pick(int waitMs) {
-        PortalColourPicker::start(window(), *bus_);
+        auto *picker = new PortalColourPicker(*bus_, nullptr);
+        QObject::connect(picker, &ColourPicker::picked,
+                         [this](const QColor &colour) { picked_.push_back(colour); });
+        QObject::connect(picker, &ColourPicker::cancelled, [this] { ++cancels_; });
+        QObject::connect(picker, &ColourPicker::failed,
+                         [this](PickFailure reason) { failures_.push_back(reason); });
+        picker->start();
         (void)QTest::qWaitFor(
-            [this] { return !messages_.shown().empty() || inputTexts() != BlueTexts; }, waitMs);
+            [this] { return !picked_.empty() || cancels_ > 0 || !failures_.empty(); }, waitMs);
+        // A second end would come after the first at once, before the picker has gone.
+        QTest::qWait(20);
     }
 
     QTemporaryDir directory_;
@@ -76,42 +86,41 @@ protected:
     QProcess portal_;
     QString address_;
     std::unique_ptr<QDBusConnection> bus_;
+    std::vector<QColor> picked_;
+    int cancels_ = 0;
+    std::vector<PickFailure> failures_;
 };
 
-TEST_F(PortalColourPickerTest, ThePickedColourEntersAsHexText) {
-    makeOrangeOutputAndBlueInput();
+TEST_F(PortalColourPickerTest, ThePortalsColourIsPicked) {
     startPortal({"answer", "1", QString::number(128.0 / 255, 'g', 17), "0"});
     pick(5000);
-    EXPECT_EQ(inputTexts(), OrangeTexts);
-    EXPECT_EQ(slider("InGreenSLD")->value(), 128);
-    EXPECT_EQ(outputTexts(), OrangeTexts);
-    EXPECT_TRUE(messages_.shown().empty());
+    EXPECT_EQ(picked_, std::vector<QColor>{QColor(255, 128, 0)});
+    EXPECT_EQ(cancels_, 0);
+    EXPECT_TRUE(failures_.empty());
 }
 
-TEST_F(PortalColourPickerTest, NoPortalOnTheBusGetsTheMessageAtOnce) {
-    makeOrangeOutputAndBlueInput();
+TEST_F(PortalColourPickerTest, NoPortalOnTheBusFailsAtOnce) {
     QElapsedTimer clock;
     clock.start();
     pick(5000);
-    ASSERT_EQ(messages_.shown().size(), 1u);
-    EXPECT_EQ(messages_.shown().front().text, expected::PortalFailure);
+    EXPECT_EQ(failures_, std::vector<PickFailure>{PickFailure::NoPortal});
     EXPECT_LT(clock.elapsed(), PortalColourPicker::AnswerTimeoutMs);
-    EXPECT_EQ(inputTexts(), BlueTexts);
+    EXPECT_TRUE(picked_.empty());
+    EXPECT_EQ(cancels_, 0);
 }
 
-TEST_F(PortalColourPickerTest, APortalThatNeverAnswersGetsTheMessageAfterTheTimeout) {
-    makeOrangeOutputAndBlueInput();
+TEST_F(PortalColourPickerTest, APortalThatNeverAnswersFailsAfterTheTimeout) {
     startPortal({"silent"});
     QElapsedTimer clock;
     clock.start();
     pick(PortalColourPicker::AnswerTimeoutMs + 4000);
-    ASSERT_EQ(messages_.shown().size(), 1u);
-    EXPECT_EQ(messages_.shown().front().text, expected::PortalFailure);
+    EXPECT_EQ(failures_, std::vector<PickFailure>{PickFailure::NoAnswer});
     // The bus library's clock may end the wait a little early.
     EXPECT_GE(clock.elapsed(), PortalColourPicker::AnswerTimeoutMs - 500);
     // Only there to catch a hang: a loaded machine may be slow to deliver the timeout.
     EXPECT_LT(clock.elapsed(), PortalColourPicker::AnswerTimeoutMs + 3000);
-    EXPECT_EQ(inputTexts(), BlueTexts);
+    EXPECT_TRUE(picked_.empty());
+    EXPECT_EQ(cancels_, 0);
 }
 
 } // namespace

@@ -1,9 +1,5 @@
 #include "ScreenPicker.h"
 
-#include "ColourEntry.h"
-#include "ColourSwatch.h"
-#include "Form1.h"
-
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -21,18 +18,16 @@
 
 namespace tinctara {
 
-ScreenPicker::ScreenPicker(Form1 &window, ColourSwatch &inputSwatch)
-    : QObject(&window), window_(&window), swatch_(&inputSwatch) {}
+ScreenPicker::ScreenPicker(QWidget &grabber) : ColourPicker(&grabber), grabber_(&grabber) {}
 
-void ScreenPicker::start(Form1 &window, ColourSwatch &inputSwatch) {
-    auto *picker = new ScreenPicker(window, inputSwatch);
-    // While the swatch holds both grabs, every press, move and key anywhere comes to it.
-    inputSwatch.installEventFilter(picker);
+void ScreenPicker::start() {
+    // While the grabber holds both grabs, every press, move and key anywhere comes to it.
+    grabber_->installEventFilter(this);
     // Moves without a button held reach a widget only while it tracks the mouse.
-    inputSwatch.setMouseTracking(true);
-    inputSwatch.grabMouse(Qt::CrossCursor);
-    inputSwatch.grabKeyboard();
-    inputSwatch.preview(colourAt(QCursor::pos()));
+    grabber_->setMouseTracking(true);
+    grabber_->grabMouse(Qt::CrossCursor);
+    grabber_->grabKeyboard();
+    emit hovered(colourAt(QCursor::pos()));
 }
 
 namespace {
@@ -90,24 +85,29 @@ QColor ScreenPicker::colourAt(QPointF globalPosition) {
 bool ScreenPicker::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
     case QEvent::MouseMove:
-        swatch_->preview(colourAt(static_cast<QMouseEvent *>(event)->globalPosition()));
+        emit hovered(colourAt(static_cast<QMouseEvent *>(event)->globalPosition()));
         break;
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
-            const QColor picked = colourAt(mouse->globalPosition());
-            finish();
-            if (picked.isValid() && window_ != nullptr) {
-                EnterColour(*window_, picked);
+            const QColor colour = colourAt(mouse->globalPosition());
+            release();
+            // A screen that cannot be read leaves everything as it was, as giving up does.
+            if (colour.isValid()) {
+                emit picked(colour);
+            } else {
+                emit cancelled();
             }
         } else if (mouse->button() == Qt::RightButton) {
-            finish();
+            release();
+            emit cancelled();
         }
         break;
     }
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            finish();
+            release();
+            emit cancelled();
         }
         break;
     case QEvent::MouseButtonPress:
@@ -124,14 +124,12 @@ bool ScreenPicker::eventFilter(QObject *watched, QEvent *event) {
     return true;
 }
 
-void ScreenPicker::finish() {
-    if (swatch_ != nullptr) {
-        swatch_->removeEventFilter(this);
-        swatch_->releaseKeyboard();
-        swatch_->releaseMouse();
-        swatch_->setMouseTracking(false);
-        swatch_->endPreview();
-    }
+void ScreenPicker::release() {
+    grabber_->removeEventFilter(this);
+    grabber_->releaseKeyboard();
+    grabber_->releaseMouse();
+    grabber_->setMouseTracking(false);
+    emit hoverEnded();
     deleteLater();
 }
 

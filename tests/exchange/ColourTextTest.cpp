@@ -1,4 +1,4 @@
-#include "window/ColourText.h"
+#include "exchange/ColourText.h"
 
 #include <gtest/gtest.h>
 

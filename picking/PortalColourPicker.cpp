@@ -1,12 +1,10 @@
 #include "PortalColourPicker.h"
 
-#include "ColourEntry.h"
-#include "Form1.h"
-#include "MessageBox.h"
-#include "Texts.h"
+#include "PortalRequest.h"
 
 #include <QColor>
 #include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -19,9 +17,7 @@
 namespace tinctara {
 namespace {
 
-const QString PortalService = "org.freedesktop.portal.Desktop";
 const QString PortalPath = "/org/freedesktop/portal/desktop";
-const QString RequestInterface = "org.freedesktop.portal.Request";
 
 // The response codes of a portal request.
 constexpr uint Picked = 0;
@@ -50,16 +46,12 @@ std::optional<QColor> PickedColour(const QVariantMap &results) {
 
 } // namespace
 
-PortalColourPicker::PortalColourPicker(Form1 &window, const QDBusConnection &bus)
-    : QObject(&window), window_(&window), bus_(bus) {}
+PortalColourPicker::PortalColourPicker(const QDBusConnection &bus, QObject *parent)
+    : ColourPicker(parent), bus_(bus) {}
 
-void PortalColourPicker::start(Form1 &window, const QDBusConnection &bus) {
-    (new PortalColourPicker(window, bus))->ask();
-}
-
-void PortalColourPicker::ask() {
+void PortalColourPicker::start() {
     if (!bus_.isConnected()) {
-        fail();
+        fail(PickFailure::NoPortal);
         return;
     }
     // The portal names the request after the caller and this token. Listening there before
@@ -79,51 +71,48 @@ void PortalColourPicker::takeHandle(QDBusPendingCallWatcher *call) {
     call->deleteLater();
     const QDBusPendingReply<QDBusObjectPath> reply = *call;
     if (reply.isError()) {
-        fail();
+        const QDBusError::ErrorType error = reply.error().type();
+        fail(error == QDBusError::NoReply || error == QDBusError::Timeout ? PickFailure::NoAnswer
+                                                                          : PickFailure::NoPortal);
         return;
     }
     // Older portals chose the request's path themselves.
-    if (reply.value().path() != requestPath_) {
+    if (reply.value().path() != request_->path()) {
         listenTo(reply.value().path());
     }
 }
 
 void PortalColourPicker::listenTo(const QString &requestPath) {
-    if (!requestPath_.isEmpty()) {
-        bus_.disconnect(PortalService, requestPath_, RequestInterface, "Response", this,
-                        SLOT(takeResponse(uint, QVariantMap)));
-    }
-    requestPath_ = requestPath;
-    bus_.connect(PortalService, requestPath_, RequestInterface, "Response", this,
-                 SLOT(takeResponse(uint, QVariantMap)));
+    delete request_;
+    request_ = new PortalRequest(requestPath, bus_, this);
+    connect(request_, &PortalRequest::Response, this, &PortalColourPicker::takeResponse);
 }
 
 void PortalColourPicker::takeResponse(uint response, const QVariantMap &results) {
     if (response == CancelledByUser) {
         finish();
+        emit cancelled();
         return;
     }
-    const std::optional<QColor> picked = response == Picked ? PickedColour(results) : std::nullopt;
-    if (!picked) {
-        fail();
+    const std::optional<QColor> colour = response == Picked ? PickedColour(results) : std::nullopt;
+    if (!colour) {
+        fail(PickFailure::NoColour);
         return;
-    }
-    if (window_ != nullptr) {
-        EnterColour(*window_, *picked);
     }
     finish();
+    emit picked(*colour);
 }
 
-void PortalColourPicker::fail() {
+void PortalColourPicker::fail(PickFailure reason) {
     finish();
-    if (window_ != nullptr) {
-        ShowMessage(window_, PortalFailureText);
-    }
+    emit failed(reason);
 }
 
 void PortalColourPicker::finish() {
-    bus_.disconnect(PortalService, requestPath_, RequestInterface, "Response", this,
-                    SLOT(takeResponse(uint, QVariantMap)));
+    // The request goes with the picker; until then it must not answer a second time.
+    if (request_ != nullptr) {
+        disconnect(request_, nullptr, this, nullptr);
+    }
     deleteLater();
 }
 

@@ -3,7 +3,9 @@
 #include "ColourNotations.h"
 #include "ColourText.h"
 
+#include <QClipboard>
 #include <QDrag>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QPixmap>
 #include <QWidget>
@@ -31,6 +33,14 @@ std::optional<QColor> ColourFromMimeData(const QMimeData *data) {
         return ColourFromText(data->text());
     }
     return std::nullopt;
+}
+
+void CopyColour(const QColor &colour, const QString &text) {
+    QGuiApplication::clipboard()->setMimeData(ColourMimeData(colour, text));
+}
+
+std::optional<QColor> ClipboardColour() {
+    return ColourFromMimeData(QGuiApplication::clipboard()->mimeData());
 }
 
 void DragColour(QWidget *source, const QColor &colour) {

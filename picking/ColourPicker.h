@@ -1,0 +1,35 @@
+#pragma once
+
+#include "PickFailure.h"
+
+#include <QColor>
+#include <QObject>
+
+class QWidget;
+
+namespace tinctara {
+
+// Lets the user pick a colour from the screen. A pick ends in exactly one of picked, cancelled
+// or failed; the picker deletes itself once the pick has ended.
+class ColourPicker : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual void start() = 0;
+
+signals:
+    void picked(const QColor &colour);
+    void cancelled();
+    void failed(PickFailure reason);
+    // A picker that reads the screen itself shows the colour under the pointer while it
+    // follows it, and says when that showing ends.
+    void hovered(const QColor &colour);
+    void hoverEnded();
+};
+
+// The picker the platform allows: where the program may read the screen (X11), one that follows
+// the pointer and holds its grabs on the widget given; on Wayland the desktop portal's.
+ColourPicker *NewColourPicker(QWidget &grabber);
+
+} // namespace tinctara

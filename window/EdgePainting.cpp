@@ -1,0 +1,30 @@
+#include "EdgePainting.h"
+
+#include <QPainter>
+
+namespace tinctara {
+
+Rgb RgbOf(const QColor &colour) {
+    return {colour.red(), colour.green(), colour.blue()};
+}
+
+Rgb RgbOf(const QPalette &palette, QPalette::ColorRole role) {
+    return RgbOf(palette.color(role));
+}
+
+QColor ColourOf(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+void DrawRing(QPainter &painter, QRect rect, Rgb colour, int width) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(ColourOf(colour));
+    painter.setBrush(Qt::NoBrush);
+    for (int inset = 0; inset < width; ++inset) {
+        painter.drawRect(rect.adjusted(inset, inset, -1 - inset, -1 - inset));
+    }
+    painter.restore();
+}
+
+} // namespace tinctara
