@@ -11,6 +11,7 @@
 #
 # All are measured the same way, from outside: Qt's own painting log reports the first flush of
 # the backing store to the window, and the script timestamps that line as it arrives.
+# shellcheck source-path=SCRIPTDIR/..
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,7 +36,7 @@ declare -A binary=(
 source tests/e2e/session.sh
 source tests/e2e/x_session.sh
 if [[ $platform = xcb ]]; then
-    start_x_session
+    start_x_session 1280x1024x24
 else
     private_home
 fi

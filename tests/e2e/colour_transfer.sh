@@ -18,7 +18,7 @@ require_tools xclip
     fail "adwaita-icon-theme is not installed; run tools/setup-debian.sh --test"
 export XCURSOR_PATH=/usr/share/icons XCURSOR_THEME=Adwaita
 program=$(realpath "$build/app/tinctara")
-start_x_session
+start_x_session 1280x1024x24
 
 # A helper window whose every pixel differs from its neighbours: red counts the columns,
 # green the rows, so a pick one device pixel off shows.
@@ -36,7 +36,7 @@ timeout 20 xdotool search --sync --onlyvisible --name '^pattern$' >/dev/null ||
 # start_tinctara SCALE X Y: runs a program at the scale factor, moves its window to the
 # screen point, and sets $window; returns its PID in $started.
 start_tinctara() {
-    local before windows
+    local before
     before=$(xdotool search --name '^Tinctara Ver  0\.04$' 2>/dev/null || true)
     (cd "$scratch" && exec env QT_SCALE_FACTOR="$1" "$program") >>"$scratch/tinctara.log" 2>&1 &
     started=$!

@@ -18,7 +18,7 @@ require_x_tools
 program=$scratch/prefix/bin/tinctara
 [[ -x $program ]] || fail "cmake --install put no program at bin/tinctara"
 
-start_x_session
+start_x_session 1280x1024x24
 workdir=$scratch/work
 mkdir "$workdir"
 (cd "$workdir" && exec env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$program") \

@@ -4,6 +4,10 @@
 # start-up outer size of 6460 x 8660 twips a grid column is 1576 twips, a row 412, and a pixel
 # is 15 twips.
 
+: "${scratch:?window_grid.sh is sourced after session.sh}"
+# The X window id of the program's window; the test sets it once the window shows.
+window=
+
 readonly UnitWidthTwips=1576 UnitHeightTwips=412 TwipsPerPixel=15
 
 # The pixel at a (possibly fractional) number of columns or rows from the client's corner.
