@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# colour_transfer.sh BUILD_DIR: the colour paths between the program and the rest of an X
+# colour_transfer.sh BUILD_DIR VERSION: the colour paths between the program and the rest of an X
 # session, with real pointer and key events: picking from the screen at scale factors 1 and
 # 1.5 (a preview while moving, a click to take, Esc to give up), copying to and pasting from
 # xclip, and dragging a swatch's colour from one running program onto another's input swatch.
 set -euo pipefail
 build=$1
+version=$2
 here=$(dirname "$(realpath "$0")")
 source "$here/session.sh"
 source "$here/x_session.sh"
@@ -18,6 +19,7 @@ require_tools xclip
     fail "adwaita-icon-theme is not installed; run tools/setup-debian.sh --test"
 export XCURSOR_PATH=/usr/share/icons XCURSOR_THEME=Adwaita
 program=$(realpath "$build/app/tinctara")
+caption=$(caption_pattern "$version")
 start_x_session 1280x1024x24
 
 # A helper window whose every pixel differs from its neighbours: red counts the columns,
@@ -37,7 +39,7 @@ timeout 20 xdotool search --sync --onlyvisible --name '^pattern$' >/dev/null ||
 # screen point, and sets $window; returns its PID in $started.
 start_tinctara() {
     local before
-    before=$(xdotool search --name '^Tinctara Ver  0\.04$' 2>/dev/null || true)
+    before=$(xdotool search --name "$caption" 2>/dev/null || true)
     (cd "$scratch" && exec env QT_SCALE_FACTOR="$1" "$program") >>"$scratch/tinctara.log" 2>&1 &
     started=$!
     started_pids+=("$started")
@@ -49,7 +51,7 @@ start_tinctara() {
 }
 new_window() {
     local w
-    for w in $(xdotool search --onlyvisible --name '^Tinctara Ver  0\.04$' 2>/dev/null); do
+    for w in $(xdotool search --onlyvisible --name "$caption" 2>/dev/null); do
         grep -qx "$w" <<<"$1" || { echo "$w"; return 0; }
     done
     return 1

@@ -3,6 +3,12 @@
 # with a window manager.
 : "${scratch:?x_session.sh is sourced after session.sh}"
 
+# caption_pattern VERSION: the window's caption as an xdotool name pattern, "Tinctara Ver  " and
+# the version, matched whole.
+caption_pattern() {
+    printf '^Tinctara Ver  %s$' "${1//./\\.}"
+}
+
 require_x_tools() {
     require_tools Xvfb openbox xdotool import
 }
