@@ -32,7 +32,7 @@ while read -r option; do
         echo "FAIL: $option is not in the OPTIONS section of $man_page" >&2
         missing=1
     }
-    grep -qE "\`$option[\` ]" <<<"$readme_names" || {
+    grep -qE "\`${option}[\` ]" <<<"$readme_names" || {
         echo "FAIL: $option is not in the option table of $readme" >&2
         missing=1
     }

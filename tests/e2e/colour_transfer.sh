@@ -58,7 +58,7 @@ new_window() {
 }
 
 # The grid positions of window_grid.sh, times the scale factor.
-scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
+scaled() { LC_ALL=C awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
 # at COLUMN ROW: moves the pointer to that grid point of $window. Without --sync, which
 # waits for a movement that never comes when the pointer is there already.
 at() {
@@ -89,13 +89,14 @@ menu_entry() {
 }
 windows_shown() { test "$(visible_windows)" "$@"; }
 # Two presses of a button within the toolkit's double-click interval of 400 ms are a double
-# click, which opens no menu: nothing shows when that time is over, so it is slept away.
+# click, which opens no menu: nothing shows when that time is over, so it is slept away. Times
+# are microseconds: EPOCHREALTIME's digits, whichever decimal separator the locale gives it.
 right_clicked_at=0
 right_click() {
-    local wait=$((right_clicked_at + 450000 - ${EPOCHREALTIME/./}))
+    local wait=$((right_clicked_at + 450000 - ${EPOCHREALTIME//[!0-9]/}))
     ((wait <= 0)) || sleep "$(printf '0.%06d' "$wait")"
     xdotool click 3
-    right_clicked_at=${EPOCHREALTIME/./}
+    right_clicked_at=${EPOCHREALTIME//[!0-9]/}
 }
 # serve_clipboard FILE [TARGET]: xclip offers the file's bytes as the clipboard, by default as
 # text; returns once xclip owns the clipboard. xclip -quiet stays in the foreground, serving
