@@ -11,6 +11,7 @@
 #
 # All are measured the same way, from outside: Qt's own painting log reports the first flush of
 # the backing store to the window, and the script timestamps that line as it arrives.
+# shellcheck source-path=SCRIPTDIR/..
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,7 +36,7 @@ declare -A binary=(
 source tests/e2e/session.sh
 source tests/e2e/x_session.sh
 if [[ $platform = xcb ]]; then
-    start_x_session
+    start_x_session 1280x1024x24
 else
     private_home
 fi
@@ -61,12 +62,15 @@ measure() {
     app_pid=
     # A child that inherited the log would keep grep reading: it is stopped, not left to finish.
     stop_process "$watcher"
-    # EPOCHREALTIME follows the locale's decimal separator.
-    awk -v a="${started/,/.}" -v b="${painted/,/.}" -v m="$hwm" 'BEGIN { printf "%.2f %d\n", (b - a) * 1000, m }'
+    # EPOCHREALTIME's separator is the locale's: its digits alone are microseconds.
+    LC_ALL=C awk -v us=$((${painted//[!0-9]/} - ${started//[!0-9]/})) -v m="$hwm" \
+        'BEGIN { printf "%.2f %d\n", us / 1000, m }'
 }
 
+# The figures are written with a point: sorted, read and printed in the C locale, where no
+# thousands separator is taken for one.
 median() {
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    LC_ALL=C sort -n | LC_ALL=C awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 cd "$scratch"
@@ -82,12 +86,12 @@ for name in "${names[@]}"; do
     ms[$name]=$(cut -d' ' -f1 "$name.txt" | median)
     kib[$name]=$(cut -d' ' -f2 "$name.txt" | median)
 done
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3fx", a / b }'; }
+ratio() { LC_ALL=C awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3fx", a / b }'; }
 echo "platform $platform, $runs runs each after $warmups warm-ups, medians"
 echo "load before: ${load_before##*load average: }, after: $(uptime | sed 's/.*load average: //')"
 printf '%-11s %10s %11s %16s %16s\n' "" "first paint" "peak memory" "program / this" "(memory)"
 for name in "${names[@]}"; do
-    printf '%-11s %8.2f ms %7d KiB %16s %16s\n' "$name" "${ms[$name]}" "${kib[$name]}" \
+    LC_ALL=C printf '%-11s %8.2f ms %7d KiB %16s %16s\n' "$name" "${ms[$name]}" "${kib[$name]}" \
         "$(ratio "${ms[program]}" "${ms[$name]}")" "$(ratio "${kib[program]}" "${kib[$name]}")"
 done
 echo "font_floor / floor: $(ratio "${ms[font_floor]}" "${ms[floor]}") in time," \

@@ -24,7 +24,9 @@ delay=${3:-1}
 # itself and openbox, each stopped by its PID however the script ends.
 e2e=$(dirname "$(realpath "$0")")/../tests/e2e
 failure_label=screenshot
+# shellcheck source=../tests/e2e/session.sh
 source "$e2e/session.sh"
+# shellcheck source=../tests/e2e/x_session.sh
 source "$e2e/x_session.sh"
 start_x_session "${SCREEN:-1920x1440x24}"
 

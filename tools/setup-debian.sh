@@ -27,6 +27,7 @@ test_packages=(
     blhc
     build-essential
     clang
+    clang-format
     dbus-daemon
     debhelper
     desktop-file-utils
@@ -46,6 +47,7 @@ test_packages=(
     python3-dbus
     python3-gi
     qt6-wayland
+    shellcheck
     weston
     x11-utils
     xauth
@@ -88,7 +90,7 @@ for l in "${test_locales[@]}"; do
         generate=1
     fi
 done
-available=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | tr -d '-')
+available=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -d '-')
 for name in ja_jp.utf8 de_de.utf8 en_us.utf8 de_de.iso88591; do
     grep -qx "$name" <<<"$available" || generate=1
 done

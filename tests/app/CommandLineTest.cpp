@@ -48,10 +48,26 @@ Ended RunProgram(const QStringList &arguments, const QStringList &extra = {}) {
 }
 
 const std::string Program = TINCTARA_PROGRAM;
-const std::string &Usage() {
-    static const std::string usage = RunProgram({"--help"}).out;
-    return usage;
-}
+// The help as a user reads it, line by line; the usage line names the program as it was started.
+const std::string HelpText =
+    "Usage: " + Program + " [options]\n" +
+    R"(Shows a colour in three notations, derives a tuned colour from it and appends both to
+the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.
+Qt's own options (-platform, -style, ...) are accepted as well.
+
+Options:
+  -h, --help      Shows this help and exits.
+  -v, --version   Shows the version and exits.
+  --hex <RRGGBB>  Starts with this input colour: six hex digits, read as the
+                  hex box reads them.
+  --value <N>     Starts with this input colour: one 24-bit value, red in the
+                  low byte, read as the value box reads it.
+  --rgb <R,G,B>   Starts with this input colour: three components 0 to 255,
+                  read as the component boxes read them.
+  --print         Prints the input colour as "RRGGBB N R,G,B": at once and
+                  without a window when a colour is given, otherwise when the
+                  window closes.
+)";
 std::string Refusal(const char *message) {
     return "tinctara: " + std::string(message) + "\n";
 }
@@ -71,23 +87,13 @@ std::ostream &operator<<(std::ostream &stream, const Invocation &invocation) {
     return stream << invocation.arguments.join(' ').toStdString();
 }
 
-// Usage() is only known once the program has run, so the table holds this in its place.
-const std::string UsageText = "<usage>";
-std::string Expanded(const std::string &text) {
-    std::string expanded = text;
-    if (const size_t at = expanded.find(UsageText); at != std::string::npos) {
-        expanded.replace(at, UsageText.size(), Usage());
-    }
-    return expanded;
-}
-
 class CommandLineTest : public ::testing::TestWithParam<Invocation> {};
 
 TEST_P(CommandLineTest, PrintsAndEndsWithItsStatus) {
     const Invocation &expected = GetParam();
     const Ended run = RunProgram(expected.arguments);
-    EXPECT_EQ(run.out, Expanded(expected.out));
-    EXPECT_EQ(run.err, Expanded(expected.err));
+    EXPECT_EQ(run.out, expected.out);
+    EXPECT_EQ(run.err, expected.err);
     EXPECT_EQ(run.status, expected.status);
 }
 
@@ -97,9 +103,9 @@ const std::string Version = "tinctara " TINCTARA_VERSION "\n";
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineTest,
     ::testing::Values(
-        Invocation{"Help", {"--help"}, UsageText, "", 0},
-        Invocation{"HelpShort", {"-h"}, UsageText, "", 0},
-        Invocation{"HelpBeforeAColour", {"--hex", "zz", "--help"}, UsageText, "", 0},
+        Invocation{"Help", {"--help"}, HelpText, "", 0},
+        Invocation{"HelpShort", {"-h"}, HelpText, "", 0},
+        Invocation{"HelpBeforeAColour", {"--hex", "zz", "--help"}, HelpText, "", 0},
         Invocation{"Version", {"--version"}, Version, "", 0},
         Invocation{"VersionShort", {"-v"}, Version, "", 0},
         // The colour options read as the input boxes do: trimmed, either case, lenient
@@ -142,33 +148,31 @@ INSTANTIATE_TEST_SUITE_P(
                    "tinctara: --rgb takes three components R,G,B, each 0 to 255; '1,2' has 2\n",
                    2},
         Invocation{
-            "UnknownOption", {"--bogus"}, "", "tinctara: Unknown option 'bogus'.\n" + UsageText, 2},
+            "UnknownOption", {"--bogus"}, "", "tinctara: Unknown option 'bogus'.\n" + HelpText, 2},
         Invocation{"UnknownShortOption",
                    {"-x", "--hex", "ff8000", "--print"},
                    "",
-                   "tinctara: Unknown option 'x'.\n" + UsageText,
+                   "tinctara: Unknown option 'x'.\n" + HelpText,
                    2},
         Invocation{"MissingValue",
                    {"--print", "--rgb"},
                    "",
-                   "tinctara: Missing value after '--rgb'.\n" + UsageText,
+                   "tinctara: Missing value after '--rgb'.\n" + HelpText,
                    2},
         Invocation{"UnexpectedArgument",
                    {"ff8000"},
                    "",
-                   "tinctara: Unexpected argument 'ff8000'.\n" + UsageText,
+                   "tinctara: Unexpected argument 'ff8000'.\n" + HelpText,
                    2},
         Invocation{"TwoColours",
                    {"--hex", "ff8000", "--value", "1", "--print"},
                    "",
-                   "tinctara: Give one colour: one of --hex, --value and --rgb, once.\n" +
-                       UsageText,
+                   "tinctara: Give one colour: one of --hex, --value and --rgb, once.\n" + HelpText,
                    2},
         Invocation{"OneColourTwice",
                    {"--rgb", "1,2,3", "--rgb", "4,5,6", "--print"},
                    "",
-                   "tinctara: Give one colour: one of --hex, --value and --rgb, once.\n" +
-                       UsageText,
+                   "tinctara: Give one colour: one of --hex, --value and --rgb, once.\n" + HelpText,
                    2},
         // Qt's own options are taken, with their values, and left to Qt.
         Invocation{"QtOptions",
@@ -190,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Invocation> &info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelpTest, NamesTheProgramAndEveryOption) {
-    const std::string &usage = Usage();
+    const std::string usage = RunProgram({"--help"}).out;
     EXPECT_EQ(usage.rfind("Usage: " + Program + " [options]\n", 0), 0u) << usage;
     for (const char *option : {"-h, --help", "-v, --version", "--hex <RRGGBB>", "--value <N>",
                                "--rgb <R,G,B>", "--print", "-platform"}) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# colour_transfer.sh BUILD_DIR: the colour paths between the program and the rest of an X
+# colour_transfer.sh BUILD_DIR VERSION: the colour paths between the program and the rest of an X
 # session, with real pointer and key events: picking from the screen at scale factors 1 and
 # 1.5 (a preview while moving, a click to take, Esc to give up), copying to and pasting from
 # xclip, and dragging a swatch's colour from one running program onto another's input swatch.
 set -euo pipefail
 build=$1
+version=$2
 here=$(dirname "$(realpath "$0")")
 source "$here/session.sh"
 source "$here/x_session.sh"
@@ -18,7 +19,8 @@ require_tools xclip
     fail "adwaita-icon-theme is not installed; run tools/setup-debian.sh --test"
 export XCURSOR_PATH=/usr/share/icons XCURSOR_THEME=Adwaita
 program=$(realpath "$build/app/tinctara")
-start_x_session
+caption=$(caption_pattern "$version")
+start_x_session 1280x1024x24
 
 # A helper window whose every pixel differs from its neighbours: red counts the columns,
 # green the rows, so a pick one device pixel off shows.
@@ -36,8 +38,8 @@ timeout 20 xdotool search --sync --onlyvisible --name '^pattern$' >/dev/null ||
 # start_tinctara SCALE X Y: runs a program at the scale factor, moves its window to the
 # screen point, and sets $window; returns its PID in $started.
 start_tinctara() {
-    local before windows
-    before=$(xdotool search --name '^Tinctara Ver  0\.04$' 2>/dev/null || true)
+    local before
+    before=$(xdotool search --name "$caption" 2>/dev/null || true)
     (cd "$scratch" && exec env QT_SCALE_FACTOR="$1" "$program") >>"$scratch/tinctara.log" 2>&1 &
     started=$!
     started_pids+=("$started")
@@ -49,14 +51,14 @@ start_tinctara() {
 }
 new_window() {
     local w
-    for w in $(xdotool search --onlyvisible --name '^Tinctara Ver  0\.04$' 2>/dev/null); do
+    for w in $(xdotool search --onlyvisible --name "$caption" 2>/dev/null); do
         grep -qx "$w" <<<"$1" || { echo "$w"; return 0; }
     done
     return 1
 }
 
 # The grid positions of window_grid.sh, times the scale factor.
-scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
+scaled() { LC_ALL=C awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
 # at COLUMN ROW: moves the pointer to that grid point of $window. Without --sync, which
 # waits for a movement that never comes when the pointer is there already.
 at() {
@@ -87,13 +89,14 @@ menu_entry() {
 }
 windows_shown() { test "$(visible_windows)" "$@"; }
 # Two presses of a button within the toolkit's double-click interval of 400 ms are a double
-# click, which opens no menu: nothing shows when that time is over, so it is slept away.
+# click, which opens no menu: nothing shows when that time is over, so it is slept away. Times
+# are microseconds: EPOCHREALTIME's digits, whichever decimal separator the locale gives it.
 right_clicked_at=0
 right_click() {
-    local wait=$((right_clicked_at + 450000 - ${EPOCHREALTIME/./}))
+    local wait=$((right_clicked_at + 450000 - ${EPOCHREALTIME//[!0-9]/}))
     ((wait <= 0)) || sleep "$(printf '0.%06d' "$wait")"
     xdotool click 3
-    right_clicked_at=${EPOCHREALTIME/./}
+    right_clicked_at=${EPOCHREALTIME//[!0-9]/}
 }
 # serve_clipboard FILE [TARGET]: xclip offers the file's bytes as the clipboard, by default as
 # text; returns once xclip owns the clipboard. xclip -quiet stays in the foreground, serving

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# installed_window.sh CMAKE BUILD_DIR: installs BUILD_DIR into a scratch prefix, runs the
+# installed_window.sh CMAKE BUILD_DIR VERSION: installs BUILD_DIR into a scratch prefix, runs the
 # installed program in a private X server under a Japanese UTF-8 locale, and works it with real
 # clicks and key presses as a user would: hex and 24-bit input through the access keys, Black
-# Tune, a layout pass from a swatch click, two sample log records, and Exit.
+# Tune, a layout pass from a swatch click, two sample log records, and Exit. The window's caption
+# names VERSION, the build's.
 set -euo pipefail
 cmake=$1
 build=$2
+version=$3
 here=$(dirname "$(realpath "$0")")
 source "$here/session.sh"
 source "$here/x_session.sh"
@@ -18,15 +20,15 @@ require_x_tools
 program=$scratch/prefix/bin/tinctara
 [[ -x $program ]] || fail "cmake --install put no program at bin/tinctara"
 
-start_x_session
+start_x_session 1280x1024x24
 workdir=$scratch/work
 mkdir "$workdir"
 (cd "$workdir" && exec env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$program") \
     >"$scratch/tinctara.log" 2>&1 &
 app_pid=$!
 
-windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tinctara Ver  0\.04$') ||
-    fail "no window named \"Tinctara Ver  0.04\" appeared"
+windows=$(timeout 30 xdotool search --sync --onlyvisible --name "$(caption_pattern "$version")") ||
+    fail "no window named \"Tinctara Ver  $version\" appeared"
 window=${windows%%$'\n'*}
 xdotool windowactivate --sync "$window"
 xdotool windowfocus --sync "$window"

@@ -4,6 +4,10 @@
 # by CR LF. The comment line ends in the Japanese short date and long time, which depend on the
 # clock: each record's stamp must name a second from the press to the moment it was seen.
 
+: "${scratch:?sample_log.sh is sourced after session.sh}"
+# The program's working directory, where the logs appear; the test sets it before it starts it.
+workdir=
+
 log_files=(ColorSMP.TXT ColorSMP.CSV)
 expected_records=()
 record_windows=()

@@ -1,6 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the end-to-end test after session.sh: a private headless weston, a private D-Bus
 # session bus for the accessibility bus, and screenshots of the compositor's output.
+: "${scratch:?wayland_session.sh is sourced after session.sh}"
+: "${here:?the sourcing test sets here to its own folder, which holds accessible.py}"
 
 require_wayland_tools() {
     require_tools weston weston-screenshooter dbus-daemon convert /usr/bin/python3

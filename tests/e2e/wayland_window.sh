@@ -49,7 +49,7 @@ wait_until 20 window_shown ||
 # Tune the output swatch OutCLRPIC right below it, rows 9 to 11, is orange too. A column is 1576
 # twips and a row 412; the layout rounds each swatch's width and height to whole pixels.
 orange=255,128,0
-swatches_size() { awk -v n="$1" 'BEGIN { printf "%dx%d", 4 * 1576 / 15 + 0.5, n * int(3 * 412 / 15 + 0.5) }'; }
+swatches_size() { LC_ALL=C awk -v n="$1" 'BEGIN { printf "%dx%d", 4 * 1576 / 15 + 0.5, n * int(3 * 412 / 15 + 0.5) }'; }
 # orange_swatches N: the orange area is N swatches, one above the other.
 orange_swatches() { shoot_screen && [[ $(colour_outline "$orange") == "$(swatches_size "$1")"+* ]]; }
 expect_orange_swatches() {

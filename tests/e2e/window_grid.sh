@@ -4,11 +4,16 @@
 # start-up outer size of 6460 x 8660 twips a grid column is 1576 twips, a row 412, and a pixel
 # is 15 twips.
 
+: "${scratch:?window_grid.sh is sourced after session.sh}"
+# The X window id of the program's window; the test sets it once the window shows.
+window=
+
 readonly UnitWidthTwips=1576 UnitHeightTwips=412 TwipsPerPixel=15
 
-# The pixel at a (possibly fractional) number of columns or rows from the client's corner.
-column_x() { awk -v c="$1" -v u=$UnitWidthTwips -v p=$TwipsPerPixel 'BEGIN { printf "%d", c * u / p }'; }
-row_y() { awk -v r="$1" -v u=$UnitHeightTwips -v p=$TwipsPerPixel 'BEGIN { printf "%d", r * u / p }'; }
+# The pixel at a (possibly fractional) number of columns or rows from the client's corner. awk
+# reads and writes numbers with a point only in the C locale.
+column_x() { LC_ALL=C awk -v c="$1" -v u=$UnitWidthTwips -v p=$TwipsPerPixel 'BEGIN { printf "%d", c * u / p }'; }
+row_y() { LC_ALL=C awk -v r="$1" -v u=$UnitHeightTwips -v p=$TwipsPerPixel 'BEGIN { printf "%d", r * u / p }'; }
 
 # click COLUMN ROW: a real left click at that point of the grid.
 click() {

@@ -1,15 +1,22 @@
 # shellcheck shell=bash
 # Sourced after session.sh by the end-to-end tests and tools/screenshot.sh: a private X server
 # with a window manager.
+: "${scratch:?x_session.sh is sourced after session.sh}"
+
+# caption_pattern VERSION: the window's caption as an xdotool name pattern, "Tinctara Ver  " and
+# the version, matched whole.
+caption_pattern() {
+    printf '^Tinctara Ver  %s$' "${1//./\\.}"
+}
 
 require_x_tools() {
     require_tools Xvfb openbox xdotool import
 }
 
-# start_x_session [WxHxDEPTH]: Xvfb picks a free display itself and writes its number to the
+# start_x_session WxHxDEPTH: Xvfb picks a free display itself and writes its number to the
 # given descriptor; 96 dpi makes one pixel 15 twips.
 start_x_session() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -dpi 96 -noreset -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "$1" -dpi 96 -noreset -nolisten tcp \
         3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
     started_pids+=($!)
     wait_until 20 test -s "$scratch/display" || fail "Xvfb did not start"

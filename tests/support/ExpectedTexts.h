@@ -1,11 +1,12 @@
 #pragma once
 
 // Every text the tests expect the program to show, written out once, byte for byte, and never
-// taken from the code under test: a changed byte in the program fails its tests.
+// taken from the code under test: a changed byte in the program fails its tests. The version is
+// the build's, TINCTARA_VERSION from project() in CMakeLists.txt.
 
 namespace tinctara::test::expected {
 
-inline constexpr const char *Caption = "Tinctara Ver  0.04";
+inline constexpr const char *Caption = "Tinctara Ver  " TINCTARA_VERSION;
 inline constexpr const char *DefaultComment = "Comment to Log-Write";
 
 inline constexpr const char *LengthRefusal = "文字の長さが６文字ではありません length not enough";

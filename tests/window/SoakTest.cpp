@@ -3,7 +3,8 @@
 // run can be replayed: TINCTARA_SOAK_SEED and TINCTARA_SOAK_ACTIONS override both, and
 // TINCTARA_SOAK_TRACE=1 prints every action as it starts, for a crash or a hang.
 
-#include "HexBoxOracle.h"
+#include "ExpectedTexts.h"
+#include "HexBoxCases.h"
 #include "SampleLogParser.h"
 #include "SoakTexts.h"
 #include "WindowFixture.h"
@@ -69,6 +70,9 @@ struct Expected {
     std::optional<QByteArray> comment; // a write, with the comment when known
     bool wrote = false;
     bool closed = false;
+    // BTN_FF pressed on a text the hex box's table does not hold, and the input colour before.
+    std::optional<QString> hexOutsideTable;
+    std::array<int, 3> colourBefore{};
 };
 
 class SoakTest : public WindowTest {
@@ -82,7 +86,8 @@ protected:
     }
 
     Expected act();
-    // Types or pastes a random text into the box; says what it did.
+    // Types or pastes the text, or a random one, into the box; says what it did.
+    std::string enterText(const char *name, const QString &typed);
     std::string enterText(const char *name);
     Expected typeOrPaste();
     Expected editKey();
@@ -105,6 +110,7 @@ protected:
     std::string check(const Expected &expected, std::size_t messagesBefore,
                       const ColourSide &inputBefore, const ColourSide &outputBefore,
                       int brightBefore);
+    std::string checkHexOutsideTable(const Expected &expected, std::size_t messagesBefore);
     std::string checkNewRecords(const Expected &expected);
     std::string checkWholeLogs();
     std::string report(int index, const std::string &what) const;
@@ -159,7 +165,10 @@ Expected SoakTest::act() {
 }
 
 std::string SoakTest::enterText(const char *name) {
-    const QString typed = RandomBoxText(random_);
+    return enterText(name, RandomBoxText(random_));
+}
+
+std::string SoakTest::enterText(const char *name, const QString &typed) {
     if (Typeable(typed) && typed.size() <= 40 && random_.percent(60)) {
         if (trace_) {
             std::cerr << "  typing " << Describe(typed) << " into " << name << "\n";
@@ -221,7 +230,7 @@ Expected SoakTest::convert() {
     std::string typed;
     if (random_.percent(60)) {
         if (name == std::string("BTN_FF")) {
-            typed = enterText("InFFTXT") + ", then ";
+            typed = enterText("InFFTXT", random_.pick(HexBoxCases()).text) + ", then ";
         } else if (name == std::string("BTN_1677to255")) {
             typed = enterText("In1677TXT") + ", then ";
         } else {
@@ -237,9 +246,13 @@ Expected SoakTest::convert() {
     const std::array<int, 3> unchanged = {s.InRed, s.InGreen, s.InBlue};
     std::string from;
     if (name == std::string("BTN_FF")) {
-        const HexBoxOutcome outcome = ExpectedHexBoxOutcome(text("InFFTXT"));
-        expected.message = outcome.refusal;
-        expected.colour = outcome.colour ? outcome.colour : unchanged;
+        if (const HexBoxCase *known = FindHexBoxCase(text("InFFTXT"))) {
+            expected.message = known->refusal;
+            expected.colour = known->colour ? known->colour : unchanged;
+        } else {
+            expected.hexOutsideTable = text("InFFTXT");
+            expected.colourBefore = unchanged;
+        }
         from = Describe(text("InFFTXT"));
     } else if (name == std::string("BTN_1677to255")) {
         from = Describe(text("In1677TXT"));
@@ -437,6 +450,35 @@ Expected SoakTest::exitAndRestart() {
     return expected;
 }
 
+// A text the table does not hold gets no prediction of its own; what holds for every text is
+// checked: either one of the two refusals with the colour as it was, or no message and a colour
+// whose six hex digits are the text's, spaces aside, in either case.
+std::string SoakTest::checkHexOutsideTable(const Expected &expected, std::size_t messagesBefore) {
+    std::ostringstream out;
+    const auto &shown = messages_.shown();
+    const std::size_t count = shown.size() - messagesBefore;
+    const ColorState &s = state();
+    const std::string typed = Describe(*expected.hexOutsideTable);
+    if (count == 1) {
+        if (shown.back().text != expected::LengthRefusal &&
+            shown.back().text != expected::CharacterRefusal) {
+            out << "BTN_FF on " << typed << " showed " << Describe(shown.back().text)
+                << ", which is neither refusal\n";
+        }
+        if (std::array<int, 3>{s.InRed, s.InGreen, s.InBlue} != expected.colourBefore) {
+            out << "the refusal of " << typed << " changed the input colour\n";
+        }
+    } else if (count == 0) {
+        const QString digits = QString(*expected.hexOutsideTable).remove(' ');
+        if (digits.compare(QString::fromStdString(s.InFFstr), Qt::CaseInsensitive) != 0) {
+            out << "BTN_FF took " << typed << " as " << s.InFFstr << "\n";
+        }
+    } else {
+        out << "BTN_FF on " << typed << " showed " << count << " messages\n";
+    }
+    return out.str();
+}
+
 std::string SoakTest::checkNewRecords(const Expected &expected) {
     std::ostringstream out;
     for (std::size_t f = 0; f < 2; ++f) {
@@ -500,8 +542,10 @@ std::string SoakTest::check(const Expected &expected, std::size_t messagesBefore
     std::ostringstream out;
     const auto &shown = messages_.shown();
     const std::size_t wanted = expected.message.isEmpty() ? 0 : 1;
-    if (shown.size() - messagesBefore != wanted ||
-        (wanted == 1 && shown.back().text != expected.message)) {
+    if (expected.hexOutsideTable) {
+        out << checkHexOutsideTable(expected, messagesBefore);
+    } else if (shown.size() - messagesBefore != wanted ||
+               (wanted == 1 && shown.back().text != expected.message)) {
         out << "expected " << (wanted ? Describe(expected.message) : "no message") << ", saw";
         for (std::size_t i = messagesBefore; i < shown.size(); ++i) {
             out << " " << Describe(shown[i].text);

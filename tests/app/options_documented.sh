@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# options_documented.sh PROGRAM MAN_PAGE README: every option the program's --help lists has an
+# entry in the man page's OPTIONS section and a row in README's option table.
+set -euo pipefail
+program=$1
+man_page=$2
+readme=$3
+
+help=$("$program" --help)
+# The files are matched byte by byte, whatever the caller's locale.
+export LC_ALL=C
+
+# The options' names, one a line: the help's option lines are "  -h, --help  Description" or
+# "  --hex <RRGGBB>  Description".
+options=$(sed -n 's/^  \(-[^ ].*\)/\1/p' <<<"$help" | sed 's/  .*//; s/ <[^>]*>//g; s/, /\n/g')
+[[ -n $options ]] || {
+    echo "FAIL: found no option lines in the --help output:" >&2
+    echo "$help" >&2
+    exit 1
+}
+
+# The man page's tags after .TP in OPTIONS, where a dash is written \-.
+man_tags=$(sed -n '/^\.SH OPTIONS/,/^\.SH /{/^\.TP/{n;p}}' "$man_page")
+# README's option table: its first column.
+readme_names=$(sed -n '/^| Option | Effect |$/,/^$/p' "$readme" | cut -d'|' -f2)
+
+missing=0
+while read -r option; do
+    groff=${option//-/\\-}
+    # A whole name: -h must not be found inside --help.
+    grep -qE "(^|[ \"])${groff//\\/\\\\}([^[:alnum:]-]|$)" <<<"$man_tags" || {
+        echo "FAIL: $option is not in the OPTIONS section of $man_page" >&2
+        missing=1
+    }
+    grep -qE "\`${option}[\` ]" <<<"$readme_names" || {
+        echo "FAIL: $option is not in the option table of $readme" >&2
+        missing=1
+    }
+done <<<"$options"
+((missing == 0)) || exit 1
+echo "documented: $(paste -sd ' ' <<<"$options")"
