@@ -92,6 +92,9 @@ TEST_P(CommandLineTest, PrintsAndEndsWithItsStatus) {
 }
 
 const std::string Orange = "FF8000 33023 255,128,0\n";
+const std::string NothingToCompare =
+    "tinctara: --contrast compares with the colour of --hex, --value or --rgb: give one.\n" +
+    UsageText;
 const std::string Version = "tinctara " TINCTARA_VERSION "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,19 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    Refusal(expected::CharacterRefusal),
                    2},
-        Invocation{"ContrastWithoutAColour",
-                   {"--contrast", "ffffff"},
-                   "",
-                   "tinctara: --contrast compares with the colour of --hex, --value or --rgb: "
-                   "give one.\n" +
-                       UsageText,
-                   2},
+        Invocation{"ContrastWithoutAColour", {"--contrast", "ffffff"}, "", NothingToCompare, 2},
         Invocation{"ContrastWithPrintWithoutAColour",
                    {"--print", "--contrast", "ffffff"},
                    "",
-                   "tinctara: --contrast compares with the colour of --hex, --value or --rgb: "
-                   "give one.\n" +
-                       UsageText,
+                   NothingToCompare,
                    2},
         Invocation{"ContrastTwice",
                    {"--hex", "ff8000", "--contrast", "ffffff", "--contrast", "000000"},
