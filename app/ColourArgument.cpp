@@ -1,5 +1,6 @@
 #include "ColourArgument.h"
 
+#include "model/Contrast.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
 #include "model/InputNotations.h"
@@ -15,6 +16,20 @@ namespace {
 ColourReading Completed(ColorState state) {
     ActUnder255toNotations(state);
     return {state, {}};
+}
+
+const char *LevelCode(ContrastLevel level) {
+    switch (level) {
+    case ContrastLevel::AA:
+        return "AA";
+    case ContrastLevel::AAA:
+        return "AAA";
+    case ContrastLevel::LargeAA:
+        return "large-AA";
+    case ContrastLevel::LargeAAA:
+        return "large-AAA";
+    }
+    return "";
 }
 
 ColorState StartupState() {
@@ -56,6 +71,23 @@ ColourReading ReadRgbArgument(const QString &text) {
 std::string ColourLine(const ColorState &state) {
     return state.InFFstr + ' ' + ValueText(state.In1677) + ' ' + ComponentText(state.InRed) + ',' +
            ComponentText(state.InGreen) + ',' + ComponentText(state.InBlue);
+}
+
+std::string ContrastLine(const ColorState &one, const ColorState &other) {
+    const double ratio = ContrastRatio(InputRgb(one), InputRgb(other));
+    const int hundredths = ContrastHundredths(ratio);
+    std::string line = std::to_string(hundredths / 100) + '.' +
+                       std::to_string(hundredths / 10 % 10) + std::to_string(hundredths % 10) +
+                       ":1";
+    const std::vector<ContrastLevel> levels = PassedLevels(ratio);
+    if (levels.empty()) {
+        return line + " none";
+    }
+    for (const ContrastLevel level : levels) {
+        line += ' ';
+        line += LevelCode(level);
+    }
+    return line;
 }
 
 } // namespace tinctara

@@ -28,4 +28,8 @@ ColourReading ReadRgbArgument(const QString &text);
 // The input colour as one line of --print: "RRGGBB N R,G,B".
 std::string ColourLine(const ColorState &state);
 
+// The contrast of two states' input colours as one line of --contrast: the ratio rounded down
+// to hundredths and the levels it passes, "4.54:1 AA large-AA large-AAA", or "1.00:1 none".
+std::string ContrastLine(const ColorState &one, const ColorState &other);
+
 } // namespace tinctara

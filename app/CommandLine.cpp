@@ -59,13 +59,18 @@ CommandLine::CommandLine(const QStringList &arguments)
       print_("print",
              "Prints the input colour as \"RRGGBB N R,G,B\": at once and without a window when "
              "a colour is given, otherwise when the window closes."),
+      contrast_("contrast",
+                "Prints the contrast ratio of the colour of --hex, --value or --rgb and this "
+                "one, read as --hex reads it, and the levels passed: \"10.16:1 AA AAA large-AA "
+                "large-AAA\", or \"1.00:1 none\". With --print, after the colour's line.",
+                "RRGGBB"),
       platform_(Hidden(QCommandLineOption("platform", QString(), "name"))) {
     parser_.setApplicationDescription(
         "Shows a colour in three notations, derives a tuned colour from it and appends both to\n"
         "the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.\n"
         "Qt's own options (-platform, -style, ...) are accepted as well.");
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addOptions({help_, version_, hex_, value_, rgb_, print_, platform_});
+    parser_.addOptions({help_, version_, hex_, value_, rgb_, print_, contrast_, platform_});
     for (const char *name : QtOptionsWithValue) {
         parser_.addOption(Hidden(QCommandLineOption(name, QString(), "value")));
     }
@@ -83,6 +88,9 @@ CommandLine::CommandLine(const QStringList &arguments)
     } else if (parser_.isSet(rgb_)) {
         reading_ = ReadRgbArgument(parser_.value(rgb_));
     }
+    if (parser_.isSet(contrast_)) {
+        contrastReading_ = ReadHexArgument(parser_.value(contrast_));
+    }
 }
 
 QString CommandLine::usageError() const {
@@ -97,6 +105,12 @@ QString CommandLine::usageError() const {
     if (colours > 1) {
         return "Give one colour: one of --hex, --value and --rgb, once.";
     }
+    if (parser_.isSet(contrast_) && colours == 0) {
+        return "--contrast compares with the colour of --hex, --value or --rgb: give one.";
+    }
+    if (parser_.values(contrast_).size() > 1) {
+        return "Give --contrast once.";
+    }
     return {};
 }
 
@@ -106,7 +120,7 @@ QString CommandLine::usage() const {
 
 bool CommandLine::opensWindow() const {
     return usageError().isEmpty() && !parser_.isSet(help_) && !parser_.isSet(version_) &&
-           reading_.refusal.empty() && !(prints() && colour());
+           reading_.refusal.empty() && !(prints() && colour()) && !parser_.isSet(contrast_);
 }
 
 int CommandLine::answerWithoutWindow() const {
@@ -123,11 +137,19 @@ int CommandLine::answerWithoutWindow() const {
                           QCoreApplication::applicationVersion() + '\n');
         return 0;
     }
-    if (!reading_.refusal.empty()) {
-        Write(stderr, TerminalLine(QString::fromStdString(reading_.refusal)) + '\n');
-        return Refused;
+    for (const ColourReading *reading : {&reading_, &contrastReading_}) {
+        if (!reading->refusal.empty()) {
+            Write(stderr, TerminalLine(QString::fromStdString(reading->refusal)) + '\n');
+            return Refused;
+        }
     }
-    Write(stdout, QString::fromStdString(ColourLine(*colour())) + '\n');
+    if (prints()) {
+        Write(stdout, QString::fromStdString(ColourLine(*colour())) + '\n');
+    }
+    if (contrastReading_.colour) {
+        Write(stdout,
+              QString::fromStdString(ContrastLine(*colour(), *contrastReading_.colour)) + '\n');
+    }
     return 0;
 }
 

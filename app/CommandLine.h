@@ -20,7 +20,7 @@ public:
     explicit CommandLine(const QStringList &arguments);
 
     // False when the command is answered on the terminal alone: help, version, a colour to
-    // print, or a refusal.
+    // print, a contrast to work out, or a refusal.
     bool opensWindow() const;
     // Prints that answer; needs a QCoreApplication. Returns the exit status.
     int answerWithoutWindow() const;
@@ -43,9 +43,12 @@ private:
     QCommandLineOption value_;
     QCommandLineOption rgb_;
     QCommandLineOption print_;
+    QCommandLineOption contrast_;
     QCommandLineOption platform_;
     bool parsed_ = false;
     ColourReading reading_;
+    // The colour of --contrast, read when one is given.
+    ColourReading contrastReading_;
 };
 
 } // namespace tinctara

@@ -6,15 +6,6 @@
 namespace tinctara {
 namespace {
 
-double LinearChannel(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double LuminanceContrast(double one, double other) {
-    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-}
-
 Rgb Mix(Rgb from, Rgb to, int step, int steps) {
     auto channel = [&](int a, int b) {
         return static_cast<int>(std::lround(a + (b - a) * static_cast<double>(step) / steps));
@@ -23,15 +14,6 @@ Rgb Mix(Rgb from, Rgb to, int step, int steps) {
 }
 
 } // namespace
-
-double RelativeLuminance(Rgb colour) {
-    return 0.2126 * LinearChannel(colour.red) + 0.7152 * LinearChannel(colour.green) +
-           0.0722 * LinearChannel(colour.blue);
-}
-
-double ContrastRatio(Rgb one, Rgb other) {
-    return LuminanceContrast(RelativeLuminance(one), RelativeLuminance(other));
-}
 
 bool StandsOut(Rgb colour, Rgb against) {
     return ContrastRatio(colour, against) >= VisibleEdgeContrast;

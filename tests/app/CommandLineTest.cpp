@@ -98,6 +98,9 @@ TEST_P(CommandLineTest, PrintsAndEndsWithItsStatus) {
 }
 
 const std::string Orange = "FF8000 33023 255,128,0\n";
+const std::string NothingToCompare =
+    "tinctara: --contrast compares with the colour of --hex, --value or --rgb: give one.\n" +
+    UsageText;
 const std::string Version = "tinctara " TINCTARA_VERSION "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,6 +177,80 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "tinctara: Give one colour: one of --hex, --value and --rgb, once.\n" + HelpText,
                    2},
+        // The ratio rounded down to hundredths and the levels it passes, without a window.
+        Invocation{"ContrastBlackOnWhite",
+                   {"--hex", "000000", "--contrast", "ffffff"},
+                   "21.00:1 AA AAA large-AA large-AAA\n",
+                   "",
+                   0},
+        Invocation{"ContrastWhiteOnItself",
+                   {"--contrast", "FFFFFF", "--hex", "ffffff"},
+                   "1.00:1 none\n",
+                   "",
+                   0},
+        // 4.478: shown as 4.47 and short of AA; #767676 just passes it.
+        Invocation{"ContrastJustUnderBodyText",
+                   {"--hex", "777777", "--contrast", "ffffff"},
+                   "4.47:1 large-AA\n",
+                   "",
+                   0},
+        Invocation{"ContrastJustOverBodyText",
+                   {"--hex", "ffffff", "--contrast", "767676"},
+                   "4.54:1 AA large-AA large-AAA\n",
+                   "",
+                   0},
+        Invocation{"ContrastOfValueAndTrimmedHex",
+                   {"--value", "33023", "--contrast", "  ffFFff "},
+                   "2.51:1 none\n",
+                   "",
+                   0},
+        Invocation{"ContrastOfRgb",
+                   {"--rgb", "0,0,255", "--contrast", "ffff00"},
+                   "8.00:1 AA AAA large-AA large-AAA\n",
+                   "",
+                   0},
+        Invocation{"ContrastWithPrint",
+                   {"--rgb", "255,128,0", "--contrast", "000000", "--print"},
+                   Orange + "8.33:1 AA AAA large-AA large-AAA\n",
+                   "",
+                   0},
+        Invocation{"ContrastTooShort",
+                   {"--hex", "ff8000", "--contrast", "fff"},
+                   "",
+                   Refusal(expected::LengthRefusal),
+                   2},
+        Invocation{"ContrastBadCharacter",
+                   {"--hex", "ff8000", "--contrast", "ff80zz", "--print"},
+                   "",
+                   Refusal(expected::CharacterRefusal),
+                   2},
+        Invocation{"ContrastFullWidth",
+                   {"--hex", "ff8000", "--contrast", "ＦＦ８０００"},
+                   "",
+                   Refusal(expected::CharacterRefusal),
+                   2},
+        // The colour is read before what it is compared with.
+        Invocation{"ContrastAndColourBothRefused",
+                   {"--hex", "ff80zz", "--contrast", "ff"},
+                   "",
+                   Refusal(expected::CharacterRefusal),
+                   2},
+        Invocation{"ContrastWithoutAColour", {"--contrast", "ffffff"}, "", NothingToCompare, 2},
+        Invocation{"ContrastWithPrintWithoutAColour",
+                   {"--print", "--contrast", "ffffff"},
+                   "",
+                   NothingToCompare,
+                   2},
+        Invocation{"ContrastTwice",
+                   {"--hex", "ff8000", "--contrast", "ffffff", "--contrast", "000000"},
+                   "",
+                   "tinctara: Give --contrast once.\n" + UsageText,
+                   2},
+        Invocation{"ContrastMissingValue",
+                   {"--hex", "ff8000", "--contrast"},
+                   "",
+                   "tinctara: Missing value after '--contrast'.\n" + UsageText,
+                   2},
         // Qt's own options are taken, with their values, and left to Qt.
         Invocation{"QtOptions",
                    {"-platform", "offscreen", "-style", "fusion", "-reverse", "--hex", "ff8000",
@@ -197,7 +274,7 @@ TEST(CommandLineHelpTest, NamesTheProgramAndEveryOption) {
     const std::string usage = RunProgram({"--help"}).out;
     EXPECT_EQ(usage.rfind("Usage: " + Program + " [options]\n", 0), 0u) << usage;
     for (const char *option : {"-h, --help", "-v, --version", "--hex <RRGGBB>", "--value <N>",
-                               "--rgb <R,G,B>", "--print", "-platform"}) {
+                               "--rgb <R,G,B>", "--print", "--contrast <RRGGBB>", "-platform"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option << " in\n" << usage;
     }
 }

@@ -10,28 +10,6 @@ namespace {
 
 using ::testing::PrintToString;
 
-TEST(EdgeContrast, LuminanceAndContrastByTheWcagFormula) {
-    const struct {
-        Rgb one, other;
-        double contrast;
-    } cases[] = {
-        {{0, 0, 0}, {255, 255, 255}, 21.0},
-        {{255, 255, 255}, {0, 0, 0}, 21.0},
-        {{119, 119, 119}, {255, 255, 255}, 4.48},
-        {{255, 0, 0}, {0, 0, 0}, 5.25},
-        {{0, 0, 255}, {255, 255, 255}, 8.59},
-        // A text box's base against the outline a dark window colour gives it.
-        {{36, 36, 36}, {50, 50, 50}, 1.21},
-        {{77, 77, 77}, {77, 77, 77}, 1.0},
-    };
-    for (const auto &c : cases) {
-        EXPECT_NEAR(ContrastRatio(c.one, c.other), c.contrast, 0.01)
-            << PrintToString(c.one) << " " << PrintToString(c.other);
-    }
-    EXPECT_DOUBLE_EQ(RelativeLuminance({0, 0, 0}), 0.0);
-    EXPECT_DOUBLE_EQ(RelativeLuminance({255, 255, 255}), 1.0);
-}
-
 TEST(EdgeContrast, EdgeStandsOutAgainstBothSidesAndNoMoreThanItNeeds) {
     const struct {
         const char *what;

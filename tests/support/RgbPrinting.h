@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/EdgeContrast.h"
+#include "model/Contrast.h"
 
 #include <ostream>
 

@@ -1,0 +1,71 @@
+#include "Contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tinctara {
+namespace {
+
+double LinearChannel(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double LevelRatio(ContrastLevel level) {
+    switch (level) {
+    case ContrastLevel::AA:
+    case ContrastLevel::LargeAAA:
+        return BodyTextRatio;
+    case ContrastLevel::AAA:
+        return EnhancedRatio;
+    case ContrastLevel::LargeAA:
+        return LargeTextRatio;
+    }
+    return EnhancedRatio;
+}
+
+} // namespace
+
+Rgb InputRgb(const ColorState &state) {
+    return {state.InRed, state.InGreen, state.InBlue};
+}
+
+Rgb OutputRgb(const ColorState &state) {
+    return {state.OutRed, state.OutGreen, state.OutBlue};
+}
+
+double RelativeLuminance(Rgb colour) {
+    return 0.2126 * LinearChannel(colour.red) + 0.7152 * LinearChannel(colour.green) +
+           0.0722 * LinearChannel(colour.blue);
+}
+
+double LuminanceContrast(double one, double other) {
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+double ContrastRatio(Rgb one, Rgb other) {
+    return LuminanceContrast(RelativeLuminance(one), RelativeLuminance(other));
+}
+
+int ContrastHundredths(double ratio) {
+    // Snapped in hundredths, where each whole one is exact.
+    constexpr double Snap = 1e-9;
+    return static_cast<int>(std::floor(ratio * 100 + Snap));
+}
+
+bool ReachesRatio(double ratio, double target) {
+    return ContrastHundredths(ratio) >= ContrastHundredths(target);
+}
+
+std::vector<ContrastLevel> PassedLevels(double ratio) {
+    std::vector<ContrastLevel> passed;
+    for (const ContrastLevel level :
+         {ContrastLevel::AA, ContrastLevel::AAA, ContrastLevel::LargeAA, ContrastLevel::LargeAAA}) {
+        if (ReachesRatio(ratio, LevelRatio(level))) {
+            passed.push_back(level);
+        }
+    }
+    return passed;
+}
+
+} // namespace tinctara
