@@ -1,28 +1,44 @@
 #!/usr/bin/env bash
-# screenshot.sh [-w] [-c RRGGBB] BINARY OUT.png [DELAY]: opens the program in a fresh Xvfb with
-# openbox and saves a screenshot of the whole screen, for looking at the window as a user would
-# see it. With -w only the program's window in its frame; with -c the window first takes that
-# colour as hex text (Alt+F) and Black Tune (Alt+B) copies it to the output side. DELAY is the
-# seconds the window is given to settle once it shows (default 1). The metainfo's screenshot, as
-# software centres show it:
-#     bash tools/screenshot.sh -w -c FF8000 build/release/app/tinctara data/screenshots/main-window.png
+# screenshot.sh [-w] [-c RRGGBB] [-f] BINARY OUT.png [DELAY]: opens the program in a fresh Xvfb
+# with openbox and saves a screenshot of the whole screen to OUT.png, for looking at the window
+# as a user would see it. With -w only the program's window in its frame; with -c the window
+# first takes that colour as hex text (Alt+F) and Black Tune (Alt+B) copies it to the output
+# side. DELAY is the seconds the window is given to settle once it shows (default 1). The
+# stored screenshot that software centres show, data/screenshots/main-window.png, is written
+# only with -f:
+#     bash tools/screenshot.sh -f -w -c FF8000 build/release/app/tinctara data/screenshots/main-window.png
 set -euo pipefail
-window_only=0 colour=
-while getopts wc: option; do
+usage="usage: $0 [-w] [-c RRGGBB] [-f] BINARY OUT.png [DELAY]"
+window_only=0 colour='' force=0
+while getopts wc:f option; do
     case $option in
     w) window_only=1 ;;
     c) colour=$OPTARG ;;
-    *) exit 2 ;;
+    f) force=1 ;;
+    *)
+        echo "$usage" >&2
+        exit 2
+        ;;
     esac
 done
 shift $((OPTIND - 1))
+if (($# < 2 || $# > 3)); then
+    echo "$usage" >&2
+    exit 2
+fi
+tools=$(dirname "$(realpath "$0")")
 binary=$(realpath "$1")
 out=$(realpath -m "$2")
 delay=${3:-1}
+stored=$(realpath -m "$tools/../data/screenshots/main-window.png")
+if [[ $out == "$stored" ]] && ((!force)); then
+    echo "$0: $2 is the stored screenshot; give -f to replace it" >&2
+    exit 2
+fi
 
 # The end-to-end tests' session: a scratch folder, a private home, Xvfb on a display it picks
 # itself and openbox, each stopped by its PID however the script ends.
-e2e=$(dirname "$(realpath "$0")")/../tests/e2e
+e2e=$tools/../tests/e2e
 failure_label=screenshot
 # shellcheck source=../tests/e2e/session.sh
 source "$e2e/session.sh"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # validate-installed.sh CMAKE BUILD_DIR SOURCE_DIR: installs BUILD_DIR into a scratch prefix,
-# checks that the program, desktop entry, metainfo and icon land in the standard places under one
-# application id and point at each other, runs the desktop's own validators on the installed
-# files, and checks that the metainfo's screenshot is the one shipped in SOURCE_DIR.
+# checks that the program, desktop entry, metainfo and icon (SVG, 48 and 128 px) land in the
+# standard places under one application id and point at each other, runs the desktop's own
+# validators on the installed files, and checks that the metainfo's screenshot is the one
+# shipped in SOURCE_DIR.
 set -euo pipefail
+source "$(dirname "$0")/installed_icons.sh"
 cmake=$1
 build=$2
 source_dir=$3
@@ -18,10 +20,10 @@ fail() {
 }
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
-icon=$prefix/share/icons/hicolor/scalable/apps/$id.svg
-for file in "$desktop" "$metainfo" "$icon"; do
+for file in "$desktop" "$metainfo"; do
     [[ -f $file ]] || fail "not installed: ${file#"$prefix"/}"
 done
+check_installed_icons "$prefix/share" "$id"
 
 # Even a hint fails: each one names something a desktop shows the wrong way.
 report=$(desktop-file-validate "$desktop") || fail "desktop-file-validate: $report"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# debian_package.sh SOURCE_DIR VERSION: builds the Debian package with dpkg-buildpackage in a
-# scratch copy of SOURCE_DIR, so neither the tree nor its build folders change; runs lintian on
-# it, checks the hardening flags in the build log and the binary, unpacks the package into a
-# scratch root and checks that the program starts there and that its files sit where a desktop
-# looks for them.
+# debian_package.sh SOURCE_DIR VERSION: builds the Debian source and binary packages with
+# dpkg-buildpackage in a scratch copy of SOURCE_DIR, so neither the tree nor its build folders
+# change; runs lintian on both, checks the hardening flags in the build log and the binary,
+# unpacks the package into a scratch root, checks that the program starts there and that its
+# files sit where a desktop looks for them, and runs the package's autopkgtests against it.
 set -euo pipefail
+source "$(dirname "$0")/../data/installed_icons.sh"
 source_dir=$(realpath "$1")
 version=$2
 id=io.github.tinctara.Tinctara
@@ -47,6 +48,18 @@ grep -q "<url type=\"homepage\">$homepage</url>" "$source_dir/data/$id.metainfo.
 mkdir "$scratch/src"
 tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . |
     tar -C "$scratch/src" -xf -
+# The source package first, from the clean copy: it is what an upload carries.
+if ! (cd "$scratch/src" && dpkg-buildpackage -S -us -uc) >"$scratch/source.log" 2>&1; then
+    tail -n 40 "$scratch/source.log" >&2
+    fail "dpkg-buildpackage -S failed"
+fi
+dsc=$scratch/tinctara_$version.dsc
+[[ -f $dsc ]] || fail "dpkg-buildpackage -S made no ${dsc#"$scratch"/}"
+if ! lintian --fail-on error,warning "$dsc" >"$scratch/lintian-source.txt" 2>&1; then
+    cat "$scratch/lintian-source.txt" >&2
+    fail "lintian reports errors or warnings on the source package"
+fi
+
 build_log=$scratch/build.log
 if ! (cd "$scratch/src" && DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -us -uc -b) \
     >"$build_log" 2>&1; then
@@ -75,11 +88,10 @@ dpkg -x "$deb" "$root"
 dpkg -x "$dbgsym" "$scratch/dbgsym"
 program=$root/usr/bin/tinctara
 [[ -x $program ]] || fail "the package has no usr/bin/tinctara"
-# Fortify turns a libc call into its checked form only where the compiler knows the buffer's
-# size; the program's few such calls (memcpy, memmove, memset from the standard containers) have
-# none, so hardening-check finds no checked call though the flag is on (blhc saw it above).
-# Debian 12's build flags have no control-flow protection to find.
-hardening-check --nofortify --nocfprotection "$program" >&2 || fail "hardening-check"
+# Fortify finds checked calls (printf, fprintf); memcpy, memmove and memset from the standard
+# containers stay unchecked, as the compiler cannot know their buffers' sizes. Debian 12's build
+# flags have no control-flow protection to find.
+hardening-check --nocfprotection "$program" >&2 || fail "hardening-check"
 
 # Stripped, with its debugging symbols in the -dbgsym package under its build id.
 if readelf -S --wide "$program" | grep -Eq ' \.(symtab|debug_info) '; then
@@ -90,11 +102,12 @@ build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
     fail "the -dbgsym package has no debugging symbols for build id $build_id"
 
 for file in usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-    usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/man/man1/tinctara.1.gz \
+    usr/share/man/man1/tinctara.1.gz \
     usr/share/doc/tinctara/copyright usr/share/doc/tinctara/changelog.gz \
     usr/share/doc/tinctara/README.md.gz; do
     [[ -f $root/$file ]] || fail "the package has no $file"
 done
+check_installed_icons "$root/usr/share" "$id"
 release=$(grep -om1 '<release version="[^"]*"' "$root/usr/share/metainfo/$id.metainfo.xml")
 [[ $release == "<release version=\"$version\"" ]] ||
     fail "the metainfo's newest release is not $version: $release"
@@ -117,4 +130,26 @@ until grep -q "Flushing top level" "$scratch/app.log"; do
     sleep 0.1
 done
 kill -0 "$app_pid" 2>/dev/null || fail "the unpacked program ended after showing its window"
-echo "package $(basename "$deb") built, lintian-clean, hardened, and starts from a scratch root"
+
+# The autopkgtests as autopkgtest runs them: each test of debian/tests/control from the unpacked
+# source, with a scratch AUTOPKGTEST_TMP of its own, and any output on stderr a failure unless
+# the test allows it. The package is the unpacked one, first on PATH.
+tests_control=$scratch/src/debian/tests/control
+mapfile -t autopkgtests < <(sed -n 's/^Tests: *//p' "$tests_control")
+((${#autopkgtests[@]} > 0)) || fail "debian/tests/control names no test"
+for test in "${autopkgtests[@]}"; do
+    script=$scratch/src/debian/tests/$test
+    [[ -x $script ]] || fail "the autopkgtest $test is not an executable debian/tests/$test"
+    restrictions=$(sed -n "/^Tests: *$test\$/,/^\$/s/^Restrictions: *//p" "$tests_control")
+    tmp=$scratch/autopkgtest-$test
+    mkdir "$tmp"
+    status=0
+    (cd "$scratch/src" && exec env PATH="$root/usr/bin:$PATH" AUTOPKGTEST_TMP="$tmp" "$script") \
+        >"$tmp.out" 2>"$tmp.err" || status=$?
+    ((status == 0)) || fail "the autopkgtest $test ended with $status: $(cat "$tmp.out" "$tmp.err")"
+    if [[ -s $tmp.err && $restrictions != *allow-stderr* ]]; then
+        fail "the autopkgtest $test wrote to stderr: $(<"$tmp.err")"
+    fi
+done
+echo "packages $(basename "$dsc") and $(basename "$deb") built, lintian-clean, hardened; the"
+echo "program starts from a scratch root and passes its autopkgtests (${autopkgtests[*]})"
