@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "SamplesCommand.h"
 #include "window/Texts.h"
 
 #include <QCoreApplication>
@@ -59,13 +60,21 @@ CommandLine::CommandLine(const QStringList &arguments)
       print_("print",
              "Prints the input colour as \"RRGGBB N R,G,B\": at once and without a window when "
              "a colour is given, otherwise when the window closes."),
+      samples_("samples",
+               "Prints the records of the sample log ColorSMP.CSV in the working directory, "
+               "newest last, as lines \"date time RRGGBB RRGGBB comment\" (input colour, then "
+               "output colour), and exits."),
+      format_("format",
+              "With --samples: prints both colours of every record as a palette instead, gpl "
+              "(GIMP) or css (custom properties).",
+              "NAME"),
       platform_(Hidden(QCommandLineOption("platform", QString(), "name"))) {
     parser_.setApplicationDescription(
         "Shows a colour in three notations, derives a tuned colour from it and appends both to\n"
         "the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.\n"
         "Qt's own options (-platform, -style, ...) are accepted as well.");
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addOptions({help_, version_, hex_, value_, rgb_, print_, platform_});
+    parser_.addOptions({help_, version_, hex_, value_, rgb_, print_, samples_, format_, platform_});
     for (const char *name : QtOptionsWithValue) {
         parser_.addOption(Hidden(QCommandLineOption(name, QString(), "value")));
     }
@@ -97,6 +106,18 @@ QString CommandLine::usageError() const {
     if (colours > 1) {
         return "Give one colour: one of --hex, --value and --rgb, once.";
     }
+    if (parser_.isSet(samples_) && (colours > 0 || prints())) {
+        return "--samples prints the sample log: give it no colour and no --print.";
+    }
+    if (parser_.isSet(format_)) {
+        if (!parser_.isSet(samples_)) {
+            return "--format goes with --samples.";
+        }
+        if (!SamplesPaletteFormat(parser_.value(format_).toStdString())) {
+            return QString("Unknown palette format '%1': give gpl or css.")
+                .arg(parser_.value(format_));
+        }
+    }
     return {};
 }
 
@@ -106,7 +127,7 @@ QString CommandLine::usage() const {
 
 bool CommandLine::opensWindow() const {
     return usageError().isEmpty() && !parser_.isSet(help_) && !parser_.isSet(version_) &&
-           reading_.refusal.empty() && !(prints() && colour());
+           !parser_.isSet(samples_) && reading_.refusal.empty() && !(prints() && colour());
 }
 
 int CommandLine::answerWithoutWindow() const {
@@ -122,6 +143,12 @@ int CommandLine::answerWithoutWindow() const {
         Write(stdout, QCoreApplication::applicationName() + ' ' +
                           QCoreApplication::applicationVersion() + '\n');
         return 0;
+    }
+    if (parser_.isSet(samples_)) {
+        return PrintSamples(parser_.isSet(format_)
+                                ? SamplesPaletteFormat(parser_.value(format_).toStdString())
+                                : std::nullopt,
+                            LogUnreadable);
     }
     if (!reading_.refusal.empty()) {
         Write(stderr, TerminalLine(QString::fromStdString(reading_.refusal)) + '\n');
