@@ -16,7 +16,8 @@ using Cause = LogReadFailure::Cause;
 
 constexpr LogReadFailure Changed{.cause = Cause::Changed};
 // Enough of the bytes before the end of the index to tell a rewritten file from a grown one.
-constexpr size_t EndMarkBytes = 32;
+constexpr uint64_t EndMarkBytes = 32;
+constexpr uint64_t MaxMarkBytes = 4096;
 // Records are read in blocks of about this size: few reads, little memory.
 constexpr uint64_t BlockBytes = 1 << 20;
 
@@ -121,10 +122,18 @@ void SampleLogReader::takeAppended(const std::string &bytes) {
     }
     skippedLines_ += scanned.skippedLines;
     pendingLines_ = scanned.pendingLines;
-    endMark_ += bytes.substr(0, scanned.pendingFrom);
-    endMark_.erase(0, endMark_.size() - std::min(endMark_.size(), EndMarkBytes));
+    const uint64_t bytesFrom = end_;
     seenSize_ = end_ + bytes.size();
     end_ += scanned.pendingFrom;
+    // The last record whole, comment and date included: records differ little at their ends.
+    const uint64_t markFrom = offsets_.empty()
+                                  ? end_ - std::min<uint64_t>(end_ - front_, EndMarkBytes)
+                                  : std::max(offsets_.back(), end_ - std::min(end_, MaxMarkBytes));
+    if (markFrom >= bytesFrom) {
+        endMark_ = bytes.substr(markFrom - bytesFrom, end_ - markFrom);
+    } else if (file_.read(markFrom, end_ - markFrom, endMark_)) {
+        endMark_.clear(); // unread, the mark tells nothing, and the sizes still count
+    }
 }
 
 bool SampleLogReader::unchangedBeforeEnd() const {
