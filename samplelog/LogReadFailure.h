@@ -20,4 +20,8 @@ struct LogReadFailure {
     bool operator==(const LogReadFailure &) const = default;
 };
 
+inline LogReadFailure SystemReadFailure(int error) {
+    return {.cause = LogReadFailure::Cause::SystemError, .error = error};
+}
+
 } // namespace tinctara

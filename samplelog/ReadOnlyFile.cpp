@@ -11,10 +11,6 @@ namespace tinctara {
 
 namespace {
 
-LogReadFailure SystemFailure(int error) {
-    return {.cause = LogReadFailure::Cause::SystemError, .error = error};
-}
-
 std::optional<LogReadFailure> KindFailure(mode_t mode) {
     using Cause = LogReadFailure::Cause;
     if (S_ISREG(mode)) {
@@ -57,12 +53,12 @@ std::optional<LogReadFailure> ReadOnlyFile::open(const std::string &path) {
     // named as the log must not become the program's controlling terminal.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        return SystemFailure(errno);
+        return SystemReadFailure(errno);
     }
     struct stat status {};
     std::optional<LogReadFailure> failure;
     if (fstat(fd, &status) != 0) {
-        failure = SystemFailure(errno);
+        failure = SystemReadFailure(errno);
     } else {
         failure = KindFailure(status.st_mode);
     }
@@ -112,7 +108,7 @@ std::optional<LogReadFailure> ReadOnlyFile::read(uint64_t offset, size_t count,
         }
         if (part < 0) {
             bytes.clear();
-            return SystemFailure(errno);
+            return SystemReadFailure(errno);
         }
         if (part == 0) {
             break;

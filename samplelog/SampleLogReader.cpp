@@ -12,9 +12,7 @@ namespace tinctara {
 
 namespace {
 
-using Cause = LogReadFailure::Cause;
-
-constexpr LogReadFailure Changed{.cause = Cause::Changed};
+constexpr LogReadFailure Changed{.cause = LogReadFailure::Cause::Changed};
 // Enough of the bytes before the end of the index to tell a rewritten file from a grown one.
 constexpr uint64_t EndMarkBytes = 32;
 constexpr uint64_t MaxMarkBytes = 4096;
@@ -50,7 +48,7 @@ std::optional<LogReadFailure> SampleLogReader::open(size_t chunkBytes) {
     }
     const std::optional<uint64_t> size = file_.size();
     if (!size) {
-        return LogReadFailure{.cause = Cause::SystemError, .error = errno};
+        return SystemReadFailure(errno);
     }
     uint64_t start = 0;
     std::string bytes;
@@ -146,7 +144,7 @@ SampleLogReader::Followed SampleLogReader::follow() {
     if (file_.isAt(path_)) {
         size = file_.size();
         if (!size) {
-            return {.failure = LogReadFailure{.cause = Cause::SystemError, .error = errno}};
+            return {.failure = SystemReadFailure(errno)};
         }
     }
     if (!size || *size < end_ || !unchangedBeforeEnd()) {

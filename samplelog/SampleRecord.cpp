@@ -6,8 +6,11 @@ namespace tinctara {
 
 namespace {
 
-// The two digits at `at` of a hex text that the reader has checked to be six hex digits.
+// The two digits at `at` of a hex text; 0 where a hand-made colour has fewer than six.
 int HexByte(const std::string &hex, size_t at) {
+    if (hex.size() < at + 2) {
+        return 0;
+    }
     return HexDigitValue(static_cast<unsigned char>(hex[at])) * 16 +
            HexDigitValue(static_cast<unsigned char>(hex[at + 1]));
 }

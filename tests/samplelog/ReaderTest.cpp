@@ -162,18 +162,20 @@ TEST_P(RefuseFile, WithItsCause) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RefuseFile,
-    ::testing::Values(
-        RefusalCase{"Fifo",
-                    [](const fs::path &log) { ASSERT_EQ(mkfifo(log.c_str(), 0666), 0); },
-                    {.cause = ReadCause::Fifo}},
-        RefusalCase{"Directory",
-                    [](const fs::path &log) { fs::create_directory(log); },
-                    {.cause = ReadCause::Directory}},
-        RefusalCase{"Device",
-                    [](const fs::path &log) { fs::create_symlink("/dev/zero", log); },
-                    {.cause = ReadCause::Device}},
-        RefusalCase{
-            "Missing", [](const fs::path &) {}, {.cause = ReadCause::SystemError, .error = ENOENT}}),
+    ::testing::Values(RefusalCase{"Fifo",
+                                  [](const fs::path &log) {
+                                      ASSERT_EQ(mkfifo(log.c_str(), 0666), 0);
+                                  },
+                                  {.cause = ReadCause::Fifo}},
+                      RefusalCase{"Directory",
+                                  [](const fs::path &log) { fs::create_directory(log); },
+                                  {.cause = ReadCause::Directory}},
+                      RefusalCase{"Device",
+                                  [](const fs::path &log) { fs::create_symlink("/dev/zero", log); },
+                                  {.cause = ReadCause::Device}},
+                      RefusalCase{"Missing",
+                                  [](const fs::path &) {},
+                                  {.cause = ReadCause::SystemError, .error = ENOENT}}),
     [](const auto &info) { return info.param.name; });
 
 class ReadUnreadable : public TempDirectoryTest {};
