@@ -6,12 +6,12 @@
 #include "samplelog/RecordScan.h"
 #include "samplelog/SampleLogReader.h"
 
-#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -19,30 +19,33 @@ using tinctara::fuzz::Require;
 
 namespace {
 
-// One file for the whole run, rewritten for each input.
+// One file in memory for the whole run, rewritten for each input: a file on the disk would
+// make the run wait for the file system. The reader opens it by its name under /proc.
+int LogFile() {
+    static const int fd = memfd_create("tinctara-log-reader-fuzz", MFD_CLOEXEC);
+    Require(fd >= 0);
+    return fd;
+}
+
 const std::string &LogPath() {
-    static const std::string path = [] {
-        std::string pattern = "/tmp/tinctara-log-reader-fuzz-XXXXXX";
-        const int fd = mkstemp(pattern.data());
-        Require(fd >= 0);
-        close(fd);
-        return pattern;
-    }();
+    static const std::string path = "/proc/self/fd/" + std::to_string(LogFile());
     return path;
 }
 
+void WriteAt(off_t offset, std::string_view bytes) {
+    Require(pwrite(LogFile(), bytes.data(), bytes.size(), offset) ==
+            static_cast<ssize_t>(bytes.size()));
+}
+
 void WriteLog(std::string_view bytes) {
-    const int fd = open(LogPath().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    Require(fd >= 0);
-    Require(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
-    close(fd);
+    Require(ftruncate(LogFile(), 0) == 0);
+    WriteAt(0, bytes);
 }
 
 void AppendLog(std::string_view bytes) {
-    const int fd = open(LogPath().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    Require(fd >= 0);
-    Require(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
-    close(fd);
+    struct stat status {};
+    Require(fstat(LogFile(), &status) == 0);
+    WriteAt(status.st_size, bytes);
 }
 
 void RequireReads(const tinctara::SampleLogReader &reader, size_t records, size_t skipped) {
