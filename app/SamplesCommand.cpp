@@ -68,17 +68,18 @@ int PrintSamples(std::optional<PaletteFormat> palette, int unreadableStatus) {
     while (!failure && !reader.complete()) {
         failure = reader.indexOlder();
     }
-    PaletteComposer composer(palette.value_or(PaletteFormat::Rrggbb), PaletteSides::Both);
+    std::optional<PaletteComposer> composer;
     if (!failure && palette) {
-        Write(composer.header("ColorSMP"));
+        composer.emplace(*palette, PaletteSides::Both);
+        Write(composer->header("ColorSMP"));
     }
     if (!failure) {
-        failure = reader.visit(0, reader.size(), [&](size_t, const SampleRecord &record) {
-            Write(palette ? composer.entries(record) : RecordLine(record));
+        failure = reader.visit(0, reader.size(), [&composer](size_t, const SampleRecord &record) {
+            Write(composer ? composer->entries(record) : RecordLine(record));
         });
     }
-    if (!failure && palette) {
-        Write(composer.footer());
+    if (!failure && composer) {
+        Write(composer->footer());
     }
     if (failure) {
         std::fflush(stdout);

@@ -22,7 +22,6 @@ public:
     // Opens a regular file. Anything else (a FIFO, a device, a folder) is refused before a
     // byte is read, and opening never waits: not for a FIFO's writer, nor for a terminal.
     std::optional<LogReadFailure> open(const std::string &path);
-    bool isOpen() const { return fd_ >= 0; }
     void close();
 
     // The file's size now; nothing when the system cannot say.
