@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "SamplesCommand.h"
 #include "window/Texts.h"
 
 #include <QCoreApplication>
@@ -64,13 +65,22 @@ CommandLine::CommandLine(const QStringList &arguments)
                 "one, read as --hex reads it, and the levels passed: \"10.16:1 AA AAA large-AA "
                 "large-AAA\", or \"1.00:1 none\". With --print, after the colour's line.",
                 "RRGGBB"),
+      samples_("samples",
+               "Prints the records of the sample log ColorSMP.CSV in the working directory, "
+               "newest last, as lines \"date time RRGGBB RRGGBB comment\" (input colour, then "
+               "output colour), and exits."),
+      format_("format",
+              "With --samples: prints both colours of every record as a palette instead, gpl "
+              "(GIMP) or css (custom properties).",
+              "NAME"),
       platform_(Hidden(QCommandLineOption("platform", QString(), "name"))) {
     parser_.setApplicationDescription(
         "Shows a colour in three notations, derives a tuned colour from it and appends both to\n"
         "the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.\n"
         "Qt's own options (-platform, -style, ...) are accepted as well.");
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addOptions({help_, version_, hex_, value_, rgb_, print_, contrast_, platform_});
+    parser_.addOptions(
+        {help_, version_, hex_, value_, rgb_, print_, contrast_, samples_, format_, platform_});
     for (const char *name : QtOptionsWithValue) {
         parser_.addOption(Hidden(QCommandLineOption(name, QString(), "value")));
     }
@@ -111,6 +121,18 @@ QString CommandLine::usageError() const {
     if (parser_.values(contrast_).size() > 1) {
         return "Give --contrast once.";
     }
+    if (parser_.isSet(samples_) && (colours > 0 || prints())) {
+        return "--samples prints the sample log: give it no colour and no --print.";
+    }
+    if (parser_.isSet(format_)) {
+        if (!parser_.isSet(samples_)) {
+            return "--format goes with --samples.";
+        }
+        if (!SamplesPaletteFormat(parser_.value(format_).toStdString())) {
+            return QString("Unknown palette format '%1': give gpl or css.")
+                .arg(parser_.value(format_));
+        }
+    }
     return {};
 }
 
@@ -120,7 +142,8 @@ QString CommandLine::usage() const {
 
 bool CommandLine::opensWindow() const {
     return usageError().isEmpty() && !parser_.isSet(help_) && !parser_.isSet(version_) &&
-           reading_.refusal.empty() && !(prints() && colour()) && !parser_.isSet(contrast_);
+           !parser_.isSet(samples_) && reading_.refusal.empty() && !(prints() && colour()) &&
+           !parser_.isSet(contrast_);
 }
 
 int CommandLine::answerWithoutWindow() const {
@@ -136,6 +159,12 @@ int CommandLine::answerWithoutWindow() const {
         Write(stdout, QCoreApplication::applicationName() + ' ' +
                           QCoreApplication::applicationVersion() + '\n');
         return 0;
+    }
+    if (parser_.isSet(samples_)) {
+        return PrintSamples(parser_.isSet(format_)
+                                ? SamplesPaletteFormat(parser_.value(format_).toStdString())
+                                : std::nullopt,
+                            LogUnreadable);
     }
     for (const ColourReading *reading : {&reading_, &contrastReading_}) {
         if (!reading->refusal.empty()) {

@@ -16,11 +16,12 @@ public:
     // Exit statuses besides 0.
     static constexpr int NoWindow = 1;
     static constexpr int Refused = 2;
+    static constexpr int LogUnreadable = 3; // --samples: the sample log cannot be read
 
     explicit CommandLine(const QStringList &arguments);
 
     // False when the command is answered on the terminal alone: help, version, a colour to
-    // print, a contrast to work out, or a refusal.
+    // print, a contrast to work out, the sample log's records, or a refusal.
     bool opensWindow() const;
     // Prints that answer; needs a QCoreApplication. Returns the exit status.
     int answerWithoutWindow() const;
@@ -44,6 +45,9 @@ private:
     QCommandLineOption rgb_;
     QCommandLineOption print_;
     QCommandLineOption contrast_;
+    QCommandLineOption samples_;
+    // One option for every form of output: with --samples it names the palette.
+    QCommandLineOption format_;
     QCommandLineOption platform_;
     bool parsed_ = false;
     ColourReading reading_;

@@ -3,6 +3,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
 #include <unicode/unistr.h>
+#include <unicode/ustring.h>
 
 #include <langinfo.h>
 #include <locale.h>
@@ -12,10 +13,6 @@
 namespace tinctara {
 
 namespace {
-
-struct ConverterCloser {
-    void operator()(UConverter *converter) const { ucnv_close(converter); }
-};
 
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
@@ -42,6 +39,10 @@ std::string Encode(UConverter *converter, std::string_view utf8, UErrorCode &sta
 }
 
 } // namespace
+
+void ConverterCloser::operator()(UConverter *converter) const {
+    ucnv_close(converter);
+}
 
 std::string CodePageOfLocale(const std::string &localeName) {
     const locale_t ctype = newlocale(LC_CTYPE_MASK, localeName.c_str(), nullptr);
@@ -80,6 +81,44 @@ bool CodePageHolds(std::string_view utf8, const std::string &codePageName) {
                           &status);
     Encode(converter.get(), utf8, status);
     return U_SUCCESS(status);
+}
+
+CodePageDecoder::CodePageDecoder(const std::string &codePageName)
+    : converter_(OpenConverter(codePageName)) {}
+
+CodePageDecoder::CodePageDecoder(CodePageDecoder &&) noexcept = default;
+CodePageDecoder &CodePageDecoder::operator=(CodePageDecoder &&) noexcept = default;
+CodePageDecoder::~CodePageDecoder() = default;
+
+std::u16string CodePageDecoder::toUtf16(std::string_view bytes) const {
+    const auto length = static_cast<int32_t>(bytes.size());
+    // No character takes more UTF-16 units than the bytes that spell it.
+    std::u16string text(bytes.size(), u'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto capacity = static_cast<int32_t>(text.size());
+        UErrorCode status = U_ZERO_ERROR;
+        int32_t units = 0;
+        if (converter_ == nullptr) {
+            u_strFromUTF8WithSub(text.data(), capacity, &units, bytes.data(), length, 0xFFFD,
+                                 nullptr, &status);
+        } else {
+            units = ucnv_toUChars(converter_.get(), text.data(), capacity, bytes.data(), length,
+                                  &status);
+        }
+        // A code page whose one byte stands for more than one character needs more room.
+        text.resize(static_cast<size_t>(units));
+        if (status != U_BUFFER_OVERFLOW_ERROR) {
+            break;
+        }
+    }
+    return text;
+}
+
+std::string CodePageDecoder::toUtf8(std::string_view bytes) const {
+    const std::u16string text = toUtf16(bytes);
+    std::string utf8;
+    icu::UnicodeString(false, text.data(), static_cast<int32_t>(text.size())).toUTF8String(utf8);
+    return utf8;
 }
 
 } // namespace tinctara

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+struct UConverter; // ICU's, kept out of everything that includes this header
 
 namespace tinctara {
 
@@ -20,5 +23,27 @@ std::string EncodeToCodePage(std::string_view utf8, const std::string &codePageN
 
 // Whether EncodeToCodePage writes the text with nothing turned into "?".
 bool CodePageHolds(std::string_view utf8, const std::string &codePageName);
+
+// Reads text written in a code page back as UTF-8, with one converter kept for many texts. A
+// byte sequence the code page has no character for becomes U+FFFD. A code page ICU does not
+// know passes the bytes through, as EncodeToCodePage wrote UTF-8 there.
+struct ConverterCloser {
+    void operator()(UConverter *converter) const;
+};
+
+class CodePageDecoder {
+public:
+    explicit CodePageDecoder(const std::string &codePageName);
+    CodePageDecoder(CodePageDecoder &&) noexcept;
+    CodePageDecoder &operator=(CodePageDecoder &&) noexcept;
+    ~CodePageDecoder();
+
+    std::string toUtf8(std::string_view bytes) const;
+    // The same as UTF-16 code units, for ICU's own text functions.
+    std::u16string toUtf16(std::string_view bytes) const;
+
+private:
+    std::unique_ptr<UConverter, ConverterCloser> converter_;
+};
 
 } // namespace tinctara

@@ -1,12 +1,16 @@
 #include "ExpectedTexts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -23,7 +27,8 @@ struct Ended {
 
 // Starts the program with no display at all: no X11, no Wayland, no platform chosen, and a
 // runtime directory without a Wayland socket. Extra "NAME=value" entries go on top.
-QProcess *Start(QProcess &process, const QStringList &arguments, const QStringList &extra = {}) {
+QProcess *Start(QProcess &process, const QStringList &arguments, const QStringList &extra = {},
+                const QString &workingDirectory = {}) {
     static const QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"}) {
@@ -34,13 +39,15 @@ QProcess *Start(QProcess &process, const QStringList &arguments, const QStringLi
         environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
     }
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDirectory);
     process.start(TINCTARA_PROGRAM, arguments);
     return &process;
 }
 
-Ended RunProgram(const QStringList &arguments, const QStringList &extra = {}) {
+Ended RunProgram(const QStringList &arguments, const QStringList &extra = {},
+                 const QString &workingDirectory = {}) {
     QProcess process;
-    Start(process, arguments, extra);
+    Start(process, arguments, extra, workingDirectory);
     EXPECT_TRUE(process.waitForFinished(20000)) << "the program did not end";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "the program crashed";
     return {process.readAllStandardOutput().toStdString(),
@@ -72,6 +79,12 @@ Options:
                        and the levels passed: "10.16:1 AA AAA large-AA
                        large-AAA", or "1.00:1 none". With --print, after the
                        colour's line.
+  --samples            Prints the records of the sample log ColorSMP.CSV in the
+                       working directory, newest last, as lines "date time
+                       RRGGBB RRGGBB comment" (input colour, then output
+                       colour), and exits.
+  --format <NAME>      With --samples: prints both colours of every record as a
+                       palette instead, gpl (GIMP) or css (custom properties).
 )";
 std::string Refusal(const char *message) {
     return "tinctara: " + std::string(message) + "\n";
@@ -275,11 +288,166 @@ INSTANTIATE_TEST_SUITE_P(
                    1}),
     [](const ::testing::TestParamInfo<Invocation> &info) { return std::string(info.param.name); });
 
+// What the working directory holds as ColorSMP.CSV for a --samples case.
+using LogMaker = std::function<void(const QString &log)>;
+
+LogMaker LogOf(const std::string &bytes) {
+    return [bytes](const QString &log) {
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    };
+}
+
+const std::string WhiteRecord = "\r\nComment to Log-Write,2024/03/05,14:07:09\r\n"
+                                "InClr,255,255,255,16777215,DecHexFFFFFF\r\n"
+                                "OutClr,255,255,255,16777215,DecHexFFFFFF\r\n";
+const std::string OrangeRecord = "\r\nwarm, \"orange\",3/5/24,2:07:09 PM\r\n"
+                                 "InClr,255,128,0,33023,DecHexFF8000\r\n"
+                                 "OutClr,255,192,128,8437995,DecHexFFC080\r\n";
+const std::string TwoRecords = WhiteRecord + "foreign line\r\n" + OrangeRecord;
+
+struct SamplesInvocation {
+    const char *name;
+    LogMaker log;
+    QStringList arguments;
+    std::string out;
+    std::string err;
+    int status;
+    QStringList extra = {"LC_ALL=C.UTF-8"};
+};
+
+std::ostream &operator<<(std::ostream &stream, const SamplesInvocation &invocation) {
+    return stream << invocation.arguments.join(' ').toStdString();
+}
+
+class SamplesTest : public ::testing::TestWithParam<SamplesInvocation> {};
+
+TEST_P(SamplesTest, PrintsTheLogAndEndsWithItsStatus) {
+    const SamplesInvocation &expected = GetParam();
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    if (expected.log) {
+        expected.log(dir.filePath("ColorSMP.CSV"));
+    }
+    const Ended run = RunProgram(expected.arguments, expected.extra, dir.path());
+    EXPECT_EQ(run.out, expected.out);
+    EXPECT_EQ(run.err, expected.err);
+    EXPECT_EQ(run.status, expected.status);
+}
+
+const std::string Skipped = "tinctara: ColorSMP.CSV: 1 line skipped: part of no whole record\n";
+std::string Unreadable(const char *reason) {
+    return "tinctara: cannot read the sample log ColorSMP.CSV: " + std::string(reason) + "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SamplesTest,
+    ::testing::Values(
+        SamplesInvocation{"Lines",
+                          LogOf(TwoRecords),
+                          {"--samples"},
+                          "2024/03/05 14:07:09 FFFFFF FFFFFF Comment to Log-Write\n"
+                          "3/5/24 2:07:09 PM FF8000 FFC080 warm, \"orange\"\n",
+                          Skipped,
+                          0},
+        SamplesInvocation{"EmptyCommentEndsTheLine",
+                          LogOf("\r\n,2024/03/05,14:07:09\r\nInClr,0,0,0,0,DecHex000000\r\n"
+                                "OutClr,0,0,0,0,DecHex000000\r\n"),
+                          {"--samples"},
+                          "2024/03/05 14:07:09 000000 000000\n",
+                          "",
+                          0},
+        SamplesInvocation{"TornLastRecord",
+                          LogOf(WhiteRecord + OrangeRecord.substr(0, 50)),
+                          {"--samples"},
+                          "2024/03/05 14:07:09 FFFFFF FFFFFF Comment to Log-Write\n",
+                          "tinctara: ColorSMP.CSV: 2 lines skipped: part of no whole record\n",
+                          0},
+        SamplesInvocation{"EmptyLog", LogOf(""), {"--samples"}, "", "", 0},
+        // Written under de_DE in Latin-1, read in the code page of the same locale.
+        SamplesInvocation{"Latin1Log",
+                          LogOf("\r\nGr\xFCn ??,05.03.24,14:07:09\r\nInClr,255,0,0,255,"
+                                "DecHexFF0000\r\nOutClr,0,0,0,0,DecHex000000\r\n"),
+                          {"--samples"},
+                          "05.03.24 14:07:09 FF0000 000000 Grün ??\n",
+                          "",
+                          0,
+                          {"LC_ALL=de_DE"}},
+        SamplesInvocation{"Gimp",
+                          LogOf(TwoRecords),
+                          {"--samples", "--format", "gpl"},
+                          "GIMP Palette\nName: ColorSMP\nColumns: 2\n"
+                          "255 255 255\tComment to Log-Write (in)\n"
+                          "255 255 255\tComment to Log-Write (out)\n"
+                          "255 128 0\twarm, \"orange\" (in)\n"
+                          "255 192 128\twarm, \"orange\" (out)\n",
+                          Skipped,
+                          0},
+        SamplesInvocation{"Css",
+                          LogOf(TwoRecords),
+                          {"--format", "css", "--samples"},
+                          ":root {\n"
+                          "    --comment-to-log-write-in: #ffffff;\n"
+                          "    --comment-to-log-write-out: #ffffff;\n"
+                          "    --warm-orange-in: #ff8000;\n"
+                          "    --warm-orange-out: #ffc080;\n"
+                          "}\n",
+                          Skipped,
+                          0},
+        SamplesInvocation{
+            "MissingLog", nullptr, {"--samples"}, "", Unreadable("No such file or directory"), 3},
+        SamplesInvocation{"LogIsAFolder",
+                          [](const QString &log) { ASSERT_TRUE(QDir().mkdir(log)); },
+                          {"--samples", "--format", "gpl"},
+                          "",
+                          Unreadable("it is a folder"),
+                          3},
+        SamplesInvocation{
+            "LogIsAFifo",
+            [](const QString &log) { ASSERT_EQ(mkfifo(log.toLocal8Bit().constData(), 0666), 0); },
+            {"--samples"},
+            "",
+            Unreadable("it is a FIFO, not a file"),
+            3},
+        SamplesInvocation{"UnknownPalette",
+                          LogOf(TwoRecords),
+                          {"--samples", "--format", "txt"},
+                          "",
+                          "tinctara: Unknown palette format 'txt': give gpl or css.\n" + HelpText,
+                          2},
+        SamplesInvocation{"FormatWithoutSamples",
+                          LogOf(TwoRecords),
+                          {"--format", "gpl"},
+                          "",
+                          "tinctara: --format goes with --samples.\n" + HelpText,
+                          2},
+        SamplesInvocation{"SamplesWithAColour",
+                          LogOf(TwoRecords),
+                          {"--samples", "--hex", "ff8000"},
+                          "",
+                          "tinctara: --samples prints the sample log: give it no colour and no "
+                          "--print.\n" +
+                              HelpText,
+                          2},
+        SamplesInvocation{"SamplesWithPrint",
+                          LogOf(TwoRecords),
+                          {"--print", "--samples"},
+                          "",
+                          "tinctara: --samples prints the sample log: give it no colour and no "
+                          "--print.\n" +
+                              HelpText,
+                          2}),
+    [](const ::testing::TestParamInfo<SamplesInvocation> &info) {
+        return std::string(info.param.name);
+    });
+
 TEST(CommandLineHelpTest, NamesTheProgramAndEveryOption) {
     const std::string usage = RunProgram({"--help"}).out;
     EXPECT_EQ(usage.rfind("Usage: " + Program + " [options]\n", 0), 0u) << usage;
-    for (const char *option : {"-h, --help", "-v, --version", "--hex <RRGGBB>", "--value <N>",
-                               "--rgb <R,G,B>", "--print", "--contrast <RRGGBB>", "-platform"}) {
+    for (const char *option :
+         {"-h, --help", "-v, --version", "--hex <RRGGBB>", "--value <N>", "--rgb <R,G,B>",
+          "--print", "--contrast <RRGGBB>", "--samples", "--format <NAME>", "-platform"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option << " in\n" << usage;
     }
 }

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,48 +46,19 @@ struct FailureCase {
     int error; // the errno the system gives
 };
 
-// Permission bits do not stop root, and CI runs as root: each case appends in a child that has
-// become the unprivileged user 65534 first, so that a read-only file stops the writer for everyone.
 // The child sends the reason's bytes, then the file's name; nothing at all on success.
 std::optional<SampleLogFailure> AppendAsUnprivilegedUser(const SampleLogWriter &writer,
                                                          const fs::path &log) {
-    int channel[2];
-    if (pipe(channel) != 0) {
-        ADD_FAILURE() << "no pipe to the child";
-        return std::nullopt;
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(channel[0]);
-        constexpr uid_t Nobody = 65534;
-        if (geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0)) {
-            _exit(2);
-        }
+    const std::string message = AsUnprivilegedUser([&writer, &log] {
         const std::optional<SampleLogFailure> failure =
             writer.AppendFile(WhiteState(), "Comment to Log-Write", log);
-        std::string message;
+        std::string bytes;
         if (failure) {
-            message.assign(reinterpret_cast<const char *>(&failure->reason),
-                           sizeof failure->reason);
-            message += failure->file;
+            bytes.assign(reinterpret_cast<const char *>(&failure->reason), sizeof failure->reason);
+            bytes += failure->file;
         }
-        const bool sent = write(channel[1], message.data(), message.size()) ==
-                          static_cast<ssize_t>(message.size());
-        _exit(sent ? 0 : 3);
-    }
-    close(channel[1]);
-    std::string message;
-    char buffer[512];
-    ssize_t got;
-    while ((got = read(channel[0], buffer, sizeof buffer)) > 0) {
-        message.append(buffer, static_cast<size_t>(got));
-    }
-    close(channel[0]);
-    int status = 0;
-    EXPECT_TRUE(pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-                WEXITSTATUS(status) == 0)
-        << "the child could not append as user 65534 and report";
+        return bytes;
+    });
     if (message.size() < sizeof(LogFailureReason)) {
         EXPECT_EQ(message.size(), 0u) << "the child's report was cut short";
         return std::nullopt;
@@ -104,8 +73,7 @@ protected:
     void SetUp() override {
         TempDirectoryTest::SetUp();
         // The child's user must reach the fixture, or every case would fail on the directory.
-        fs::permissions(Path(""), fs::perms::others_read | fs::perms::others_exec,
-                        fs::perm_options::add);
+        OpenToOthers();
     }
 
     const SampleLogWriter writer_{FixedClock(WorkedExampleInstant()), "ja_JP.UTF-8", "UTF-8"};

@@ -1,0 +1,25 @@
+#pragma once
+
+// --samples: the records of the sample log, read without a window.
+
+#include "samplelog/Palette.h"
+
+#include <optional>
+#include <string>
+
+namespace tinctara {
+
+// The log --samples reads, in the working directory: the one of the two that the records are
+// read from in every other place too.
+inline constexpr const char *SamplesLogName = "ColorSMP.CSV";
+
+// The palette a --format name stands for with --samples; nothing for a name it does not know.
+std::optional<PaletteFormat> SamplesPaletteFormat(const std::string &name);
+
+// Prints every record of the log, newest last, as lines "date time RRGGBB RRGGBB comment", or
+// as the palette of both colours of each record. Skipped lines are counted in one line on
+// stderr; a log that cannot be read is one line there too. Returns the exit status: 0, or
+// unreadableStatus.
+int PrintSamples(std::optional<PaletteFormat> palette, int unreadableStatus);
+
+} // namespace tinctara
