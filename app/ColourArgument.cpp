@@ -44,7 +44,7 @@ std::string Quoted(const QString &text) {
 std::string ReadingsText(const AmbiguousNumber &readings) {
     const std::string value =
         ValueText(Compose1677(readings.redLow.red, readings.redLow.green, readings.redLow.blue));
-    const auto hex = [](Rgb c) { return ComponentsToFF(c.red, c.green, c.blue); };
+    const auto hex = [](Rgb8 c) { return ComponentsToFF(c.red, c.green, c.blue); };
     std::string text = "red in the low byte: " + hex(readings.redLow) + " (--value " + value + ")";
     if (readings.redHigh != readings.redLow) {
         text += "; red in the high byte: " + hex(readings.redHigh) + " (--value-red-high " + value +
@@ -112,7 +112,7 @@ ColourReading ReadRgbArgument(const QString &text) {
 
 ColourReading ReadColourArgument(const QString &text) {
     const ColourTextReading reading = ReadColourText(text.toStdU32String());
-    if (const Rgb *colour = std::get_if<Rgb>(&reading)) {
+    if (const Rgb8 *colour = std::get_if<Rgb8>(&reading)) {
         return ComponentsReading(colour->red, colour->green, colour->blue);
     }
     if (const AmbiguousNumber *readings = std::get_if<AmbiguousNumber>(&reading)) {

@@ -14,7 +14,7 @@
 namespace tinctara {
 namespace {
 
-constexpr Rgb Orange{255, 128, 0};
+constexpr Rgb8 Orange{255, 128, 0};
 
 const char *SkippedLineText(SkippedLineReason reason) {
     switch (reason) {
@@ -77,7 +77,7 @@ std::optional<PrintFormat> PrintFormat::named(const QString &text, const UserCol
 }
 
 std::string PrintFormat::line(const ColorState &state) const {
-    const Rgb colour{state.InRed, state.InGreen, state.InBlue};
+    const Rgb8 colour{state.InRed, state.InGreen, state.InBlue};
     if (form_) {
         return WriteColour(*form_, colour);
     }

@@ -15,25 +15,25 @@ using tinctara::AmbiguousNumber;
 using tinctara::ColourForm;
 using tinctara::ColourTextReading;
 using tinctara::ColourTextRefusal;
-using tinctara::Rgb;
+using tinctara::Rgb8;
 using tinctara::fuzz::Require;
 
 namespace {
 
-void RequireInRange(Rgb colour) {
-    for (const int16_t c : {colour.red, colour.green, colour.blue}) {
+void RequireInRange(Rgb8 colour) {
+    for (const int c : {colour.red, colour.green, colour.blue}) {
         Require(c >= 0 && c <= 255);
     }
 }
 
-ColourTextReading ReadWritten(ColourForm form, Rgb colour) {
+ColourTextReading ReadWritten(ColourForm form, Rgb8 colour) {
     const std::string written = tinctara::WriteColour(form, colour);
     return tinctara::ReadColourText(std::u32string(written.begin(), written.end()));
 }
 
 // Whether the colour is one of the readings; a hex text of decimal digits is a number too.
-bool AmongReadings(const ColourTextReading &reading, Rgb colour) {
-    if (const Rgb *one = std::get_if<Rgb>(&reading)) {
+bool AmongReadings(const ColourTextReading &reading, Rgb8 colour) {
+    if (const Rgb8 *one = std::get_if<Rgb8>(&reading)) {
         return *one == colour;
     }
     const AmbiguousNumber *several = std::get_if<AmbiguousNumber>(&reading);
@@ -41,7 +41,7 @@ bool AmongReadings(const ColourTextReading &reading, Rgb colour) {
            (several->redLow == colour || several->redHigh == colour || several->hexText == colour);
 }
 
-void RequireWrittenFormsReadBack(Rgb colour) {
+void RequireWrittenFormsReadBack(Rgb8 colour) {
     for (const ColourForm form : {ColourForm::CssHex, ColourForm::CssRgb, ColourForm::CColorref,
                                   ColourForm::Vb, ColourForm::Win32Rgb, ColourForm::Components}) {
         Require(ReadWritten(form, colour) == ColourTextReading(colour));
@@ -59,14 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     Require(tinctara::ReadColourText(U" \t\n" + text + U"\r\n ") == reading);
 
-    if (const Rgb *colour = std::get_if<Rgb>(&reading)) {
+    if (const Rgb8 *colour = std::get_if<Rgb8>(&reading)) {
         RequireInRange(*colour);
         RequireWrittenFormsReadBack(*colour);
     } else if (const AmbiguousNumber *several = std::get_if<AmbiguousNumber>(&reading)) {
         RequireInRange(several->redLow);
         RequireInRange(several->redHigh);
         Require(several->redHigh ==
-                Rgb{several->redLow.blue, several->redLow.green, several->redLow.red});
+                Rgb8{several->redLow.blue, several->redLow.green, several->redLow.red});
         if (several->hexText) {
             RequireInRange(*several->hexText);
             Require(*several->hexText != several->redLow && *several->hexText != several->redHigh);

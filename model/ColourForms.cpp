@@ -45,12 +45,12 @@ std::string ThreeNumbers(std::string_view prefix, std::array<int, 3> numbers, st
     return text.append(suffix);
 }
 
-std::string ComponentList(std::string_view prefix, Rgb colour, std::string_view suffix) {
+std::string ComponentList(std::string_view prefix, Rgb8 colour, std::string_view suffix) {
     return ThreeNumbers(prefix, {colour.red, colour.green, colour.blue}, {}, suffix);
 }
 
 // The value with red in the low byte as eight hex digits, the top byte zero: 000080FF.
-std::string ValueHexDigits(Rgb colour) {
+std::string ValueHexDigits(Rgb8 colour) {
     return "00" + ComponentsToFF(colour.blue, colour.green, colour.red);
 }
 
@@ -71,7 +71,7 @@ std::optional<ColourForm> ColourFormNamed(std::string_view name) {
     return entry->form;
 }
 
-std::string WriteColour(ColourForm form, Rgb colour) {
+std::string WriteColour(ColourForm form, Rgb8 colour) {
     switch (form) {
     case ColourForm::Hex:
         return ComponentsToFF(colour.red, colour.green, colour.blue);

@@ -4,7 +4,7 @@
 // used on the command line and in the colour forms file; the captions users read belong to
 // whoever shows the forms.
 
-#include "Rgb.h"
+#include "Rgb8.h"
 
 #include <optional>
 #include <string>
@@ -42,6 +42,6 @@ std::string_view ColourFormName(ColourForm form);
 std::optional<ColourForm> ColourFormNamed(std::string_view name);
 
 // The colour as the form writes it.
-std::string WriteColour(ColourForm form, Rgb colour);
+std::string WriteColour(ColourForm form, Rgb8 colour);
 
 } // namespace tinctara

@@ -15,27 +15,27 @@ namespace {
 struct Placeholder {
     std::string_view upperName;
     std::string_view lowerName;
-    std::string (*text)(Rgb);
+    std::string (*text)(Rgb8);
 };
 
 constexpr Placeholder Placeholders[] = {
-    {"r", {}, [](Rgb c) { return ComponentText(c.red); }},
-    {"g", {}, [](Rgb c) { return ComponentText(c.green); }},
-    {"b", {}, [](Rgb c) { return ComponentText(c.blue); }},
-    {"RR", "rr", [](Rgb c) { return Func255toFF(c.red); }},
-    {"GG", "gg", [](Rgb c) { return Func255toFF(c.green); }},
-    {"BB", "bb", [](Rgb c) { return Func255toFF(c.blue); }},
-    {"value", {}, [](Rgb c) { return ValueText(Compose1677(c.red, c.green, c.blue)); }},
-    {"value-red-high", {}, [](Rgb c) { return ValueText(Compose1677(c.blue, c.green, c.red)); }},
-    {"VALUE-HEX", "value-hex", [](Rgb c) { return ComponentsToFF(c.blue, c.green, c.red); }},
+    {"r", {}, [](Rgb8 c) { return ComponentText(c.red); }},
+    {"g", {}, [](Rgb8 c) { return ComponentText(c.green); }},
+    {"b", {}, [](Rgb8 c) { return ComponentText(c.blue); }},
+    {"RR", "rr", [](Rgb8 c) { return Func255toFF(c.red); }},
+    {"GG", "gg", [](Rgb8 c) { return Func255toFF(c.green); }},
+    {"BB", "bb", [](Rgb8 c) { return Func255toFF(c.blue); }},
+    {"value", {}, [](Rgb8 c) { return ValueText(Compose1677(c.red, c.green, c.blue)); }},
+    {"value-red-high", {}, [](Rgb8 c) { return ValueText(Compose1677(c.blue, c.green, c.red)); }},
+    {"VALUE-HEX", "value-hex", [](Rgb8 c) { return ComponentsToFF(c.blue, c.green, c.red); }},
     {"VALUE-RED-HIGH-HEX", "value-red-high-hex",
-     [](Rgb c) { return ComponentsToFF(c.red, c.green, c.blue); }},
-    {"h", {}, [](Rgb c) { return std::to_string(HslOf(c).hue); }},
-    {"s", {}, [](Rgb c) { return std::to_string(HslOf(c).saturation); }},
-    {"l", {}, [](Rgb c) { return std::to_string(HslOf(c).lightness); }},
+     [](Rgb8 c) { return ComponentsToFF(c.red, c.green, c.blue); }},
+    {"h", {}, [](Rgb8 c) { return std::to_string(HslOf(c).hue); }},
+    {"s", {}, [](Rgb8 c) { return std::to_string(HslOf(c).saturation); }},
+    {"l", {}, [](Rgb8 c) { return std::to_string(HslOf(c).lightness); }},
 };
 
-std::optional<std::string> PlaceholderText(std::string_view name, Rgb colour) {
+std::optional<std::string> PlaceholderText(std::string_view name, Rgb8 colour) {
     for (const Placeholder &placeholder : Placeholders) {
         if (name == placeholder.upperName) {
             return placeholder.text(colour);
@@ -49,7 +49,7 @@ std::optional<std::string> PlaceholderText(std::string_view name, Rgb colour) {
 
 } // namespace
 
-std::string ExpandColourTemplate(std::string_view colourTemplate, Rgb colour) {
+std::string ExpandColourTemplate(std::string_view colourTemplate, Rgb8 colour) {
     std::string expanded;
     size_t at = 0;
     while (at < colourTemplate.size()) {

@@ -14,7 +14,7 @@
 //                                                 the hsl form writes them
 // Any other text in braces, and a brace without its partner, stays as written.
 
-#include "Rgb.h"
+#include "Rgb8.h"
 
 #include <string>
 #include <string_view>
@@ -22,6 +22,6 @@
 namespace tinctara {
 
 // The template with each placeholder replaced; UTF-8 text outside them passes unchanged.
-std::string ExpandColourTemplate(std::string_view colourTemplate, Rgb colour);
+std::string ExpandColourTemplate(std::string_view colourTemplate, Rgb8 colour);
 
 } // namespace tinctara

@@ -45,16 +45,16 @@ std::optional<uint64_t> HexNumber(std::u32string_view digits) {
     return value;
 }
 
-Rgb RedLow(uint64_t value) {
-    return {static_cast<int16_t>(value & 0xFF), static_cast<int16_t>((value >> 8) & 0xFF),
-            static_cast<int16_t>((value >> 16) & 0xFF)};
+Rgb8 RedLow(uint64_t value) {
+    return {static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+            static_cast<int>((value >> 16) & 0xFF)};
 }
 
 // A value 0..Max24 whose byte order the text does not say; hexText, if any, what its digits
 // give as a hex text.
-ColourTextReading EitherByteOrder(uint64_t value, std::optional<Rgb> hexText = std::nullopt) {
-    const Rgb redLow = RedLow(value);
-    const Rgb redHigh{redLow.blue, redLow.green, redLow.red};
+ColourTextReading EitherByteOrder(uint64_t value, std::optional<Rgb8> hexText = std::nullopt) {
+    const Rgb8 redLow = RedLow(value);
+    const Rgb8 redHigh{redLow.blue, redLow.green, redLow.red};
     if (hexText == redLow || hexText == redHigh) {
         hexText.reset();
     }
@@ -73,12 +73,12 @@ ColourTextReading RedLowLiteral(uint64_t value) {
 }
 
 // Six hex digits as the hex box reads them.
-std::optional<Rgb> HexBox(std::u32string_view text) {
+std::optional<Rgb8> HexBox(std::u32string_view text) {
     ColorState scratch;
     if (ActFFto255(scratch, text) != HexRefusal::None) {
         return std::nullopt;
     }
-    return Rgb{scratch.InRed, scratch.InGreen, scratch.InBlue};
+    return Rgb8{scratch.InRed, scratch.InGreen, scratch.InBlue};
 }
 
 class Cursor {
@@ -159,8 +159,7 @@ ColourTextReading Components(const Parts &parts) {
     if (std::any_of(parts.begin(), parts.end(), [](uint64_t p) { return p > 255; })) {
         return ColourTextRefusal::ComponentAbove255;
     }
-    return Rgb{static_cast<int16_t>(parts[0]), static_cast<int16_t>(parts[1]),
-               static_cast<int16_t>(parts[2])};
+    return Rgb8{static_cast<int>(parts[0]), static_cast<int>(parts[1]), static_cast<int>(parts[2])};
 }
 
 ColourTextReading Hsl(const Parts &parts) {
@@ -172,16 +171,14 @@ ColourTextReading Hsl(const Parts &parts) {
 }
 
 ColourTextReading CssHex(std::u32string_view digits) {
-    if (const std::optional<Rgb> colour = HexBox(digits); colour && digits.size() == 6) {
+    if (const std::optional<Rgb8> colour = HexBox(digits); colour && digits.size() == 6) {
         return *colour;
     }
     if (digits.size() != 3 || !HexNumber(digits)) {
         return ColourTextRefusal::NotAForm;
     }
-    const auto doubled = [&](size_t i) {
-        return static_cast<int16_t>(HexDigitValue(digits[i]) * 17);
-    };
-    return Rgb{doubled(0), doubled(1), doubled(2)};
+    const auto doubled = [&](size_t i) { return HexDigitValue(digits[i]) * 17; };
+    return Rgb8{doubled(0), doubled(1), doubled(2)};
 }
 
 ColourTextReading CHex(std::u32string_view digits) {
@@ -253,7 +250,7 @@ ColourTextReading ReadColourText(std::u32string_view input) {
         numbers != ColourTextReading(ColourTextRefusal::NotAForm)) {
         return numbers;
     }
-    if (const std::optional<Rgb> colour = HexBox(text)) {
+    if (const std::optional<Rgb8> colour = HexBox(text)) {
         return *colour;
     }
     if (text.starts_with(U'#')) {

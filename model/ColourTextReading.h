@@ -22,7 +22,7 @@
 // its range, a value above 16777215 and a top byte that is not zero are refused as such; any other
 // text is no colour form at all (a caller may still read it as a colour name).
 
-#include "Rgb.h"
+#include "Rgb8.h"
 
 #include <optional>
 #include <string_view>
@@ -33,11 +33,11 @@ namespace tinctara {
 // The readings of a number that the text does not say how to read, at least two of them
 // different colours.
 struct AmbiguousNumber {
-    Rgb redLow;  // the value with red in the low byte, as the window's value box reads it
-    Rgb redHigh; // the value with red in the high byte, as 0xRRGGBB in web code
+    Rgb8 redLow;  // the value with red in the low byte, as the window's value box reads it
+    Rgb8 redHigh; // the value with red in the high byte, as 0xRRGGBB in web code
     // Six decimal digits are six hex digits too, as the hex box reads them: set where that
     // colour is neither of the two above (which may then be the same).
-    std::optional<Rgb> hexText = std::nullopt;
+    std::optional<Rgb8> hexText = std::nullopt;
 
     friend bool operator==(const AmbiguousNumber &, const AmbiguousNumber &) = default;
 };
@@ -50,7 +50,7 @@ enum class ColourTextRefusal {
     HslOutOfRange, // a hue above 360, a saturation or lightness above 100
 };
 
-using ColourTextReading = std::variant<Rgb, AmbiguousNumber, ColourTextRefusal>;
+using ColourTextReading = std::variant<Rgb8, AmbiguousNumber, ColourTextRefusal>;
 
 ColourTextReading ReadColourText(std::u32string_view text);
 

@@ -13,18 +13,18 @@ int RoundHalfUp(long long numerator, long long denominator) {
 
 // CSS's HSL-to-RGB function for the component at offset (0 red, 8 green, 4 blue), scaled so
 // that every quantity is a whole number: thirtieths of a hue sector, hundredths of a percent.
-int16_t Component(WholeHsl hsl, int offset) {
+int Component(WholeHsl hsl, int offset) {
     const int nearerEnd = std::min(hsl.lightness, 100 - hsl.lightness);
     const int k = (30 * offset + hsl.hue) % 360;
     const int ramp = std::max(-30, std::min({k - 90, 270 - k, 30}));
     const long long scaled = 255LL * (3000LL * hsl.lightness -
                                       static_cast<long long>(hsl.saturation) * nearerEnd * ramp);
-    return static_cast<int16_t>(RoundHalfUp(scaled, 300000));
+    return RoundHalfUp(scaled, 300000);
 }
 
 } // namespace
 
-WholeHsl HslOf(Rgb colour) {
+WholeHsl HslOf(Rgb8 colour) {
     const int red = colour.red, green = colour.green, blue = colour.blue;
     const int largest = std::max({red, green, blue});
     const int smallest = std::min({red, green, blue});
@@ -47,7 +47,7 @@ WholeHsl HslOf(Rgb colour) {
     return hsl;
 }
 
-Rgb RgbOf(WholeHsl hsl) {
+Rgb8 RgbOf(WholeHsl hsl) {
     return {Component(hsl, 0), Component(hsl, 8), Component(hsl, 4)};
 }
 

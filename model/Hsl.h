@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rgb.h"
+#include "Rgb8.h"
 
 namespace tinctara {
 
@@ -13,10 +13,10 @@ struct WholeHsl {
 
 // The colour's HSL, each part rounded half up to a whole number; a hue of 360 becomes 0, and
 // a grey has hue and saturation 0.
-WholeHsl HslOf(Rgb colour);
+WholeHsl HslOf(Rgb8 colour);
 
 // The 8-bit colour nearest to the HSL, each component rounded half up: hue 0..360,
 // saturation and lightness 0..100.
-Rgb RgbOf(WholeHsl hsl);
+Rgb8 RgbOf(WholeHsl hsl);
 
 } // namespace tinctara

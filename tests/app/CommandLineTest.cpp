@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"ValueNegative", {"--value", "-7", "--print"}, "000000 0 0,0,0\n", "", 0},
         Invocation{"ValueHexPrefix", {"--value", "&HFF", "--print"}, "FF0000 255 255,0,0\n", "", 0},
         Invocation{"ValueNotANumber", {"--value", "abc", "--print"}, "000000 0 0,0,0\n", "", 0},
-        Invocation{"Rgb", {"--rgb", "255,128,0", "--print"}, Orange, "", 0},
+        Invocation{"Rgb8", {"--rgb", "255,128,0", "--print"}, Orange, "", 0},
         Invocation{
             "RgbLenient", {"--rgb", "300, 12.9 ,", "--print"}, "FF0C00 3327 255,12,0\n", "", 0},
         Invocation{

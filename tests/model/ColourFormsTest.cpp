@@ -13,7 +13,7 @@
 
 namespace tinctara {
 
-void PrintTo(const Rgb &c, std::ostream *out) {
+void PrintTo(const Rgb8 &c, std::ostream *out) {
     *out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
 }
 void PrintTo(const AmbiguousNumber &r, std::ostream *out) {
@@ -29,12 +29,12 @@ void PrintTo(const AmbiguousNumber &r, std::ostream *out) {
 
 namespace {
 
-constexpr Rgb Black{0, 0, 0};
-constexpr Rgb White{255, 255, 255};
-constexpr Rgb Orange{255, 128, 0};
-constexpr Rgb OrangeRedHigh{0, 128, 255};
+constexpr Rgb8 Black{0, 0, 0};
+constexpr Rgb8 White{255, 255, 255};
+constexpr Rgb8 Orange{255, 128, 0};
+constexpr Rgb8 OrangeRedHigh{0, 128, 255};
 // Its HSL in whole numbers is hsl(210, 50%, 8%), which is nearest to (10, 20, 31).
-constexpr Rgb DarkBlue{10, 20, 30};
+constexpr Rgb8 DarkBlue{10, 20, 30};
 
 std::u32string Utf32(const std::string &ascii) {
     return {ascii.begin(), ascii.end()};
@@ -66,7 +66,7 @@ TEST(ColourForms, EachHasItsStableName) {
 }
 
 struct WrittenCase {
-    Rgb colour;
+    Rgb8 colour;
     ColourForm form;
     const char *text;
     ColourTextReading reading;
@@ -107,10 +107,10 @@ TEST(ColourForms, WriteEachFormAndReadItBack) {
         {DarkBlue, ColourForm::Hex, "0A141E", DarkBlue},
         {DarkBlue, ColourForm::CssHex, "#0a141e", DarkBlue},
         {DarkBlue, ColourForm::CssRgb, "rgb(10, 20, 30)", DarkBlue},
-        {DarkBlue, ColourForm::Hsl, "hsl(210, 50%, 8%)", Rgb{10, 20, 31}},
-        {DarkBlue, ColourForm::Value, "1971210", AmbiguousNumber{DarkBlue, Rgb{30, 20, 10}}},
+        {DarkBlue, ColourForm::Hsl, "hsl(210, 50%, 8%)", Rgb8{10, 20, 31}},
+        {DarkBlue, ColourForm::Value, "1971210", AmbiguousNumber{DarkBlue, Rgb8{30, 20, 10}}},
         {DarkBlue, ColourForm::ValueRedHigh, "660510",
-         AmbiguousNumber{Rgb{30, 20, 10}, DarkBlue, Rgb{0x66, 0x05, 0x10}}},
+         AmbiguousNumber{Rgb8{30, 20, 10}, DarkBlue, Rgb8{0x66, 0x05, 0x10}}},
         {DarkBlue, ColourForm::CColorref, "0x001E140A", DarkBlue},
         {DarkBlue, ColourForm::Vb, "&H001E140A&", DarkBlue},
         {DarkBlue, ColourForm::Win32Rgb, "RGB(10, 20, 30)", DarkBlue},
@@ -137,24 +137,24 @@ TEST(ReadColourText, TakesEachFormInItsVariants) {
         // The hex box's own reading: six hex digits of either case, six decimal digits too.
         {U"ff8000", Orange},
         {U"  Ff8000 \t\r\n", Orange},
-        {U"0a141E", Rgb{10, 20, 30}},
-        {U"1ABCDE", Rgb{0x1A, 0xBC, 0xDE}},
+        {U"0a141E", Rgb8{10, 20, 30}},
+        {U"1ABCDE", Rgb8{0x1A, 0xBC, 0xDE}},
         {U"#FF8000", Orange},
-        {U"\n#f80", Rgb{255, 136, 0}},
+        {U"\n#f80", Rgb8{255, 136, 0}},
         {U"rgb(255 128 0)", Orange},
         {U"rgb(255,128,0)", Orange},
         {U"RGB ( 255 ,\t128 , 0 )", Orange},
-        {U"rGb(007, 0128, 0)", Rgb{7, 128, 0}},
+        {U"rGb(007, 0128, 0)", Rgb8{7, 128, 0}},
         {U"hsl(30 100% 50%)", Orange},
         {U"HSL(30, 100%, 50%)", Orange},
-        {U"hsl(360, 100%, 50%)", Rgb{255, 0, 0}},
-        {U"hsl(120, 100%, 25%)", Rgb{0, 128, 0}},
+        {U"hsl(360, 100%, 50%)", Rgb8{255, 0, 0}},
+        {U"hsl(120, 100%, 25%)", Rgb8{0, 128, 0}},
         {U"255,128,0", Orange},
         {U"255 ,128,  0", Orange},
         {U"&H000080FF&", Orange},
         {U"&h80ff", Orange},
         {U"&H000080FF", Orange},
-        {U"&HFF&", Rgb{255, 0, 0}},
+        {U"&HFF&", Rgb8{255, 0, 0}},
         {U"0X000080ff", Orange},
         {U"0x00080FF", Orange},
         // Either byte order, unless both give the same colour.
@@ -162,21 +162,21 @@ TEST(ReadColourText, TakesEachFormInItsVariants) {
         {U"0x80FF", AmbiguousNumber{Orange, OrangeRedHigh}},
         {U"0x0080ff", AmbiguousNumber{Orange, OrangeRedHigh}},
         {U"0xFF8000", AmbiguousNumber{OrangeRedHigh, Orange}},
-        {U"1", AmbiguousNumber{Rgb{1, 0, 0}, Rgb{0, 0, 1}}},
+        {U"1", AmbiguousNumber{Rgb8{1, 0, 0}, Rgb8{0, 0, 1}}},
         // Six decimal digits are a value and a hex text at once.
         {U"123456",
-         AmbiguousNumber{Rgb{0x40, 0xE2, 0x01}, Rgb{0x01, 0xE2, 0x40}, Rgb{0x12, 0x34, 0x56}}},
-        {U"033023", AmbiguousNumber{Orange, OrangeRedHigh, Rgb{0x03, 0x30, 0x23}}},
-        {U"065280", AmbiguousNumber{Rgb{0, 255, 0}, Rgb{0, 255, 0}, Rgb{0x06, 0x52, 0x80}}},
-        {U"000001", AmbiguousNumber{Rgb{1, 0, 0}, Rgb{0, 0, 1}}},
+         AmbiguousNumber{Rgb8{0x40, 0xE2, 0x01}, Rgb8{0x01, 0xE2, 0x40}, Rgb8{0x12, 0x34, 0x56}}},
+        {U"033023", AmbiguousNumber{Orange, OrangeRedHigh, Rgb8{0x03, 0x30, 0x23}}},
+        {U"065280", AmbiguousNumber{Rgb8{0, 255, 0}, Rgb8{0, 255, 0}, Rgb8{0x06, 0x52, 0x80}}},
+        {U"000001", AmbiguousNumber{Rgb8{1, 0, 0}, Rgb8{0, 0, 1}}},
         {U"000000", Black},
-        {U"00000001", AmbiguousNumber{Rgb{1, 0, 0}, Rgb{0, 0, 1}}},
+        {U"00000001", AmbiguousNumber{Rgb8{1, 0, 0}, Rgb8{0, 0, 1}}},
         {U"0", Black},
-        {U"65280", Rgb{0, 255, 0}},
-        {U"0x00FF00", Rgb{0, 255, 0}},
+        {U"65280", Rgb8{0, 255, 0}},
+        {U"0x00FF00", Rgb8{0, 255, 0}},
         {U"0xffffff", White},
         {U"16777215", White},
-        {U"8421504", Rgb{128, 128, 128}},
+        {U"8421504", Rgb8{128, 128, 128}},
     };
     for (const ReadCase &c : cases) {
         EXPECT_EQ(ReadColourText(c.text), c.reading) << c;
@@ -238,10 +238,10 @@ TEST(ReadColourText, RefusesWithTheReason) {
     }
 }
 
-// The sanitizer build runs some ten times slower: there every 61st colour, a stride that
+// The sanitizer build runs far slower: there every 251st colour, a stride that
 // walks through every component value.
 #ifdef TINCTARA_SANITIZE
-constexpr int32_t ColourStride = 61;
+constexpr int32_t ColourStride = 251;
 #else
 constexpr int32_t ColourStride = 1;
 #endif
@@ -253,8 +253,8 @@ constexpr int HslSlack = 5;
 
 // Whether the reading gives the colour where the form that wrote it reads: the one colour, or
 // among several readings the one of that form.
-bool ReadsAs(const ColourTextReading &reading, ColourForm form, Rgb colour) {
-    if (const Rgb *one = std::get_if<Rgb>(&reading)) {
+bool ReadsAs(const ColourTextReading &reading, ColourForm form, Rgb8 colour) {
+    if (const Rgb8 *one = std::get_if<Rgb8>(&reading)) {
         return *one == colour;
     }
     const AmbiguousNumber *several = std::get_if<AmbiguousNumber>(&reading);
@@ -280,16 +280,14 @@ bool ReadsAs(const ColourTextReading &reading, ColourForm form, Rgb colour) {
 std::string FirstTextNotReadBack(int32_t first, int32_t slices, int &worstHsl) {
     std::u32string text;
     for (int32_t value = first * ColourStride; value <= 0xFFFFFF; value += slices * ColourStride) {
-        const Rgb colour{static_cast<int16_t>(value >> 16),
-                         static_cast<int16_t>((value >> 8) & 0xFF),
-                         static_cast<int16_t>(value & 0xFF)};
+        const Rgb8 colour{value >> 16, (value >> 8) & 0xFF, value & 0xFF};
         for (const ColourForm form : AllColourForms) {
             const std::string written = WriteColour(form, colour);
             text.assign(written.begin(), written.end());
             const ColourTextReading reading = ReadColourText(text);
             bool readBack = false;
             if (form == ColourForm::Hsl) {
-                if (const Rgb *back = std::get_if<Rgb>(&reading)) {
+                if (const Rgb8 *back = std::get_if<Rgb8>(&reading)) {
                     for (const int difference : {back->red - colour.red, back->green - colour.green,
                                                  back->blue - colour.blue}) {
                         worstHsl = std::max(worstHsl, std::abs(difference));

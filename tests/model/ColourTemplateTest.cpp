@@ -10,20 +10,20 @@ namespace tinctara {
 namespace {
 
 TEST(ExpandColourTemplate, ReplacesEachPlaceholder) {
-    const Rgb orange{255, 128, 0};
+    const Rgb8 orange{255, 128, 0};
     const struct {
         const char *colourTemplate;
-        Rgb colour;
+        Rgb8 colour;
         const char *expanded;
     } cases[] = {
         {"{r} {g} {b}", orange, "255 128 0"},
-        {"{RR}{GG}{BB}/{rr}{gg}{bb}", Rgb{10, 171, 255}, "0AABFF/0aabff"},
+        {"{RR}{GG}{BB}/{rr}{gg}{bb}", Rgb8{10, 171, 255}, "0AABFF/0aabff"},
         {"{value} {value-red-high}", orange, "33023 16744448"},
         {"0x00{VALUE-HEX} {value-hex}", orange, "0x000080FF 0080ff"},
         {"{VALUE-RED-HIGH-HEX} {value-red-high-hex}", orange, "FF8000 ff8000"},
-        {"hsl({h}deg {s}% {l}%)", Rgb{10, 20, 30}, "hsl(210deg 50% 8%)"},
-        {"{value}|{value-red-high}", Rgb{255, 255, 255}, "16777215|16777215"},
-        {"{value}{h}{s}{l}", Rgb{0, 0, 0}, "0000"},
+        {"hsl({h}deg {s}% {l}%)", Rgb8{10, 20, 30}, "hsl(210deg 50% 8%)"},
+        {"{value}|{value-red-high}", Rgb8{255, 255, 255}, "16777215|16777215"},
+        {"{value}{h}{s}{l}", Rgb8{0, 0, 0}, "0000"},
         {"QColor({r}, {g}, {b}) — “orange”", orange, "QColor(255, 128, 0) — “orange”"},
         // What is no placeholder stays as written.
         {"{x} {R} {Rr} {VALUE} {} {{r}} {r", orange, "{x} {R} {Rr} {VALUE} {} {255} {r"},
