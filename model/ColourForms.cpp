@@ -35,8 +35,9 @@ static_assert(std::size(FormNames) == std::size(AllColourForms));
 // "prefix1, 2unit, 3unitsuffix", built in one string: rgb(255, 128, 0), hsl(30, 100%, 50%).
 std::string ThreeNumbers(std::string_view prefix, std::array<int, 3> numbers, std::string_view unit,
                          std::string_view suffix) {
-    std::string text(prefix);
+    std::string text;
     text.reserve(prefix.size() + 3 * 5 + 2 * unit.size() + suffix.size());
+    text.append(prefix);
     for (size_t i = 0; i < numbers.size(); ++i) {
         char digits[12];
         const auto end = std::to_chars(digits, digits + sizeof digits, numbers[i]).ptr;
@@ -49,9 +50,13 @@ std::string ComponentList(std::string_view prefix, Rgb8 colour, std::string_view
     return ThreeNumbers(prefix, {colour.red, colour.green, colour.blue}, {}, suffix);
 }
 
-// The value with red in the low byte as eight hex digits, the top byte zero: 000080FF.
-std::string ValueHexDigits(Rgb8 colour) {
-    return "00" + ComponentsToFF(colour.blue, colour.green, colour.red);
+// The value with red in the low byte as eight hex digits, the top byte zero, between prefix and
+// suffix: 0x000080FF.
+std::string ValueHexLiteral(std::string_view prefix, Rgb8 colour, std::string_view suffix) {
+    std::string text;
+    text.reserve(prefix.size() + 8 + suffix.size());
+    text.append(prefix).append("00");
+    return text.append(ComponentsToFF(colour.blue, colour.green, colour.red)).append(suffix);
 }
 
 } // namespace
@@ -88,9 +93,9 @@ std::string WriteColour(ColourForm form, Rgb8 colour) {
     case ColourForm::ValueRedHigh:
         return ValueText(Compose1677(colour.blue, colour.green, colour.red));
     case ColourForm::CColorref:
-        return "0x" + ValueHexDigits(colour);
+        return ValueHexLiteral("0x", colour, {});
     case ColourForm::Vb:
-        return "&H" + ValueHexDigits(colour) + '&';
+        return ValueHexLiteral("&H", colour, "&");
     case ColourForm::Win32Rgb:
         return ComponentList("RGB(", colour, ")");
     case ColourForm::Components:

@@ -246,9 +246,11 @@ ColourTextReading ReadColourText(std::u32string_view input) {
     if (StartsWithNoCase(text, U"&h")) {
         return BasicHex(text.substr(2));
     }
-    if (ColourTextReading numbers = Numbers(text);
-        numbers != ColourTextReading(ColourTextRefusal::NotAForm)) {
-        return numbers;
+    if (!text.empty() && IsDigit(text.front())) {
+        if (ColourTextReading numbers = Numbers(text);
+            numbers != ColourTextReading(ColourTextRefusal::NotAForm)) {
+            return numbers;
+        }
     }
     if (const std::optional<Rgb8> colour = HexBox(text)) {
         return *colour;
