@@ -1,5 +1,7 @@
 #include "ColourArgument.h"
 
+#include "exchange/ColourText.h"
+#include "model/ColourTextReading.h"
 #include "model/Contrast.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
@@ -8,6 +10,9 @@
 #include "window/Texts.h"
 
 #include <QStringList>
+
+#include <utility>
+#include <variant>
 
 namespace tinctara {
 namespace {
@@ -38,6 +43,53 @@ ColorState StartupState() {
     return state;
 }
 
+ColourReading ComponentsReading(int red, int green, int blue) {
+    ColorState state = StartupState();
+    state.InRed = static_cast<int16_t>(red);
+    state.InGreen = static_cast<int16_t>(green);
+    state.InBlue = static_cast<int16_t>(blue);
+    return Completed(state);
+}
+
+std::string Quoted(const QString &text) {
+    return QString("'%1'").arg(text).toStdString();
+}
+
+// Each reading of a number with the option that gives it.
+std::string ReadingsText(const AmbiguousNumber &readings) {
+    const std::string value =
+        ValueText(Compose1677(readings.redLow.red, readings.redLow.green, readings.redLow.blue));
+    const auto hex = [](Rgb c) { return ComponentsToFF(c.red, c.green, c.blue); };
+    std::string text = "red in the low byte: " + hex(readings.redLow) + " (--value " + value + ")";
+    if (readings.redHigh != readings.redLow) {
+        text += "; red in the high byte: " + hex(readings.redHigh) + " (--value-red-high " + value +
+                ")";
+    }
+    if (readings.hexText) {
+        text +=
+            "; the hex text: " + hex(*readings.hexText) + " (--hex " + hex(*readings.hexText) + ")";
+    }
+    return text;
+}
+
+std::string RefusalText(ColourTextRefusal refusal, const QString &text) {
+    switch (refusal) {
+    case ColourTextRefusal::NotAForm:
+        break;
+    case ColourTextRefusal::ValueAbove16777215:
+        return "--colour: " + Quoted(text) + " is above 16777215, the largest 24-bit value";
+    case ColourTextRefusal::TopByteNotZero:
+        return "--colour: " + Quoted(text) +
+               " has a top byte that is not zero; a 24-bit value has six hex digits";
+    case ColourTextRefusal::ComponentAbove255:
+        return "--colour: " + Quoted(text) + " has a component above 255";
+    case ColourTextRefusal::HslOutOfRange:
+        return "--colour: " + Quoted(text) + " has a hue above 360 or a percentage above 100";
+    }
+    return "--colour takes a colour form or a colour name; " + Quoted(text) +
+           " is neither (--list-formats shows the forms)";
+}
+
 } // namespace
 
 ColourReading ReadHexArgument(const QString &text) {
@@ -55,17 +107,40 @@ ColourReading ReadValueArgument(const QString &text) {
     return Completed(state);
 }
 
+ColourReading ReadValueRedHighArgument(const QString &text) {
+    ColorState state = StartupState();
+    Act1677to255(state, text.toStdU32String());
+    std::swap(state.InRed, state.InBlue);
+    return Completed(state);
+}
+
 ColourReading ReadRgbArgument(const QString &text) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 3) {
         return {std::nullopt, "--rgb takes three components R,G,B, each 0 to 255; '" +
                                   text.toStdString() + "' has " + std::to_string(parts.size())};
     }
-    ColorState state = StartupState();
-    state.InRed = static_cast<int16_t>(TrimInt255(parts[0].toStdU32String()));
-    state.InGreen = static_cast<int16_t>(TrimInt255(parts[1].toStdU32String()));
-    state.InBlue = static_cast<int16_t>(TrimInt255(parts[2].toStdU32String()));
-    return Completed(state);
+    return ComponentsReading(static_cast<int>(TrimInt255(parts[0].toStdU32String())),
+                             static_cast<int>(TrimInt255(parts[1].toStdU32String())),
+                             static_cast<int>(TrimInt255(parts[2].toStdU32String())));
+}
+
+ColourReading ReadColourArgument(const QString &text) {
+    const ColourTextReading reading = ReadColourText(text.toStdU32String());
+    if (const Rgb *colour = std::get_if<Rgb>(&reading)) {
+        return ComponentsReading(colour->red, colour->green, colour->blue);
+    }
+    if (const AmbiguousNumber *readings = std::get_if<AmbiguousNumber>(&reading)) {
+        return {std::nullopt, "--colour: " + Quoted(text) +
+                                  " can be read more than one way: " + ReadingsText(*readings)};
+    }
+    const ColourTextRefusal refusal = std::get<ColourTextRefusal>(reading);
+    if (refusal == ColourTextRefusal::NotAForm) {
+        if (const std::optional<QColor> named = ColourFromText(text)) {
+            return ComponentsReading(named->red(), named->green(), named->blue());
+        }
+    }
+    return {std::nullopt, RefusalText(refusal, text)};
 }
 
 std::string ColourLine(const ColorState &state) {

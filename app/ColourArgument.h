@@ -1,7 +1,7 @@
 #pragma once
 
-// The colour options read their text exactly as the window reads its input boxes: the same
-// model functions, on a scratch ColorState.
+// The colour options read their text exactly as the window reads its input boxes and the
+// colour texts it takes from other programs: the same model functions, on a scratch ColorState.
 
 #include "model/ColorState.h"
 
@@ -22,8 +22,13 @@ struct ColourReading {
 ColourReading ReadHexArgument(const QString &text);
 // --value: the text as In1677TXT reads it: rounded and clamped, never refused.
 ColourReading ReadValueArgument(const QString &text);
+// --value-red-high: the text as --value reads it, then red taken from the high byte.
+ColourReading ReadValueRedHighArgument(const QString &text);
 // --rgb: three texts split at commas, each as a component box reads it.
 ColourReading ReadRgbArgument(const QString &text);
+// --colour: any colour form, or a colour name as paste reads it; a number that can be read in
+// more than one way is refused with each reading and the option that gives it.
+ColourReading ReadColourArgument(const QString &text);
 
 // The input colour as one line of --print: "RRGGBB N R,G,B".
 std::string ColourLine(const ColorState &state);

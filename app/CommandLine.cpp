@@ -47,12 +47,21 @@ void Write(std::FILE *stream, const QString &text) {
 CommandLine::CommandLine(const QStringList &arguments)
     : help_({"h", "help"}, "Shows this help and exits."),
       version_({"v", "version"}, "Shows the version and exits."),
+      colour_("colour",
+              "Starts with this input colour, in any of the forms that --list-formats shows, as "
+              "#RGB or as a colour name. A bare number, or 0x with up to six digits, that the "
+              "two byte orders read differently is refused with both readings.",
+              "TEXT"),
       hex_("hex", "Starts with this input colour: six hex digits, read as the hex box reads them.",
            "RRGGBB"),
       value_("value",
              "Starts with this input colour: one 24-bit value, red in the low byte, read as "
              "the value box reads it.",
              "N"),
+      valueRedHigh_("value-red-high",
+                    "Starts with this input colour: one 24-bit value, red in the high byte, "
+                    "read as --value reads it.",
+                    "N"),
       rgb_("rgb",
            "Starts with this input colour: three components 0 to 255, read as the component "
            "boxes read them.",
@@ -60,27 +69,37 @@ CommandLine::CommandLine(const QStringList &arguments)
       print_("print",
              "Prints the input colour as \"RRGGBB N R,G,B\": at once and without a window when "
              "a colour is given, otherwise when the window closes."),
+      format_("format",
+              "With --print: prints the colour in this format instead: a name from "
+              "--list-formats, or a template such as \"{r} {g} {b}\" or \"#{rr}{gg}{bb}\". "
+              "With --samples: prints both colours of every record as a palette instead, gpl "
+              "(GIMP) or css (custom properties).",
+              "NAME"),
+      listFormats_("list-formats",
+                   "Lists the formats' names, each with orange (255, 128, 0) written in it, and "
+                   "exits."),
       contrast_("contrast",
-                "Prints the contrast ratio of the colour of --hex, --value or --rgb and this "
-                "one, read as --hex reads it, and the levels passed: \"10.16:1 AA AAA large-AA "
-                "large-AAA\", or \"1.00:1 none\". With --print, after the colour's line.",
+                "Prints the contrast ratio of the input colour given and this one, read as --hex "
+                "reads it, and the levels passed: \"10.16:1 AA AAA large-AA large-AAA\", or "
+                "\"1.00:1 none\". With --print, after the colour's line.",
                 "RRGGBB"),
       samples_("samples",
                "Prints the records of the sample log ColorSMP.CSV in the working directory, "
                "newest last, as lines \"date time RRGGBB RRGGBB comment\" (input colour, then "
                "output colour), and exits."),
-      format_("format",
-              "With --samples: prints both colours of every record as a palette instead, gpl "
-              "(GIMP) or css (custom properties).",
-              "NAME"),
       platform_(Hidden(QCommandLineOption("platform", QString(), "name"))) {
     parser_.setApplicationDescription(
         "Shows a colour in three notations, derives a tuned colour from it and appends both to\n"
         "the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.\n"
-        "Qt's own options (-platform, -style, ...) are accepted as well.");
+        "Qt's own options (-platform, -style, ...) are accepted as well.\n"
+        "\n"
+        "Examples, each with what it prints:\n"
+        "  tinctara --colour '&H000080FF&' --print --format css-hex  # #ff8000\n"
+        "  tinctara --colour 'rgb(255 128 0)' --print                # FF8000 33023 255,128,0\n"
+        "  tinctara --value-red-high 16744448 --print --format vb    # &H000080FF&");
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addOptions(
-        {help_, version_, hex_, value_, rgb_, print_, contrast_, samples_, format_, platform_});
+    parser_.addOptions({help_, version_, colour_, hex_, value_, valueRedHigh_, rgb_, print_,
+                        format_, listFormats_, contrast_, samples_, platform_});
     for (const char *name : QtOptionsWithValue) {
         parser_.addOption(Hidden(QCommandLineOption(name, QString(), "value")));
     }
@@ -91,15 +110,32 @@ CommandLine::CommandLine(const QStringList &arguments)
     if (!usageError().isEmpty() || parser_.isSet(help_) || parser_.isSet(version_)) {
         return;
     }
-    if (parser_.isSet(hex_)) {
+    if (parser_.isSet(colour_)) {
+        reading_ = ReadColourArgument(parser_.value(colour_));
+    } else if (parser_.isSet(hex_)) {
         reading_ = ReadHexArgument(parser_.value(hex_));
     } else if (parser_.isSet(value_)) {
         reading_ = ReadValueArgument(parser_.value(value_));
+    } else if (parser_.isSet(valueRedHigh_)) {
+        reading_ = ReadValueRedHighArgument(parser_.value(valueRedHigh_));
     } else if (parser_.isSet(rgb_)) {
         reading_ = ReadRgbArgument(parser_.value(rgb_));
     }
     if (parser_.isSet(contrast_)) {
         contrastReading_ = ReadHexArgument(parser_.value(contrast_));
+    }
+    // The user's forms file is read only when a format is asked for.
+    if ((parser_.isSet(format_) && !parser_.isSet(samples_)) || parser_.isSet(listFormats_)) {
+        userForms_ = LoadUserForms();
+    }
+    if (parser_.isSet(format_) && !parser_.isSet(samples_)) {
+        const QString format = parser_.value(format_);
+        if (const std::optional<PrintFormat> named = PrintFormat::named(format, userForms_.forms)) {
+            printFormat_ = *named;
+        } else {
+            formatRefusal_ = "--format takes a format's name or a template with {placeholders}; '" +
+                             format.toStdString() + "' is neither (--list-formats shows the names)";
+        }
     }
 }
 
@@ -110,13 +146,17 @@ QString CommandLine::usageError() const {
     if (!parser_.positionalArguments().isEmpty()) {
         return QString("Unexpected argument '%1'.").arg(parser_.positionalArguments().first());
     }
-    const qsizetype colours =
-        parser_.values(hex_).size() + parser_.values(value_).size() + parser_.values(rgb_).size();
+    qsizetype colours = 0;
+    for (const QCommandLineOption *option : {&colour_, &hex_, &value_, &valueRedHigh_, &rgb_}) {
+        colours += parser_.values(*option).size();
+    }
     if (colours > 1) {
-        return "Give one colour: one of --hex, --value and --rgb, once.";
+        return "Give one colour: one of --colour, --hex, --value, --value-red-high and --rgb, "
+               "once.";
     }
     if (parser_.isSet(contrast_) && colours == 0) {
-        return "--contrast compares with the colour of --hex, --value or --rgb: give one.";
+        return "--contrast compares with the colour of a colour option (--colour, --hex, ...): "
+               "give one.";
     }
     if (parser_.values(contrast_).size() > 1) {
         return "Give --contrast once.";
@@ -124,10 +164,10 @@ QString CommandLine::usageError() const {
     if (parser_.isSet(samples_) && (colours > 0 || prints())) {
         return "--samples prints the sample log: give it no colour and no --print.";
     }
-    if (parser_.isSet(format_)) {
-        if (!parser_.isSet(samples_)) {
-            return "--format goes with --samples.";
-        }
+    if (parser_.isSet(format_) && !parser_.isSet(samples_) && !prints()) {
+        return "--format chooses what --print or --samples prints; give one of them too.";
+    }
+    if (parser_.isSet(format_) && parser_.isSet(samples_)) {
         if (!SamplesPaletteFormat(parser_.value(format_).toStdString())) {
             return QString("Unknown palette format '%1': give gpl or css.")
                 .arg(parser_.value(format_));
@@ -142,8 +182,8 @@ QString CommandLine::usage() const {
 
 bool CommandLine::opensWindow() const {
     return usageError().isEmpty() && !parser_.isSet(help_) && !parser_.isSet(version_) &&
-           !parser_.isSet(samples_) && reading_.refusal.empty() && !(prints() && colour()) &&
-           !parser_.isSet(contrast_);
+           !parser_.isSet(listFormats_) && !parser_.isSet(samples_) && reading_.refusal.empty() &&
+           formatRefusal_.empty() && !(prints() && colour()) && !parser_.isSet(contrast_);
 }
 
 int CommandLine::answerWithoutWindow() const {
@@ -166,14 +206,22 @@ int CommandLine::answerWithoutWindow() const {
                                 : std::nullopt,
                             LogUnreadable);
     }
-    for (const ColourReading *reading : {&reading_, &contrastReading_}) {
-        if (!reading->refusal.empty()) {
-            Write(stderr, TerminalLine(QString::fromStdString(reading->refusal)) + '\n');
+    if (parser_.isSet(listFormats_)) {
+        for (const QString &warning : userForms_.warnings) {
+            Write(stderr, warning + '\n');
+        }
+        Write(stdout, QString::fromStdString(FormatList(userForms_.forms)));
+        return 0;
+    }
+    for (const std::string &refusal :
+         {reading_.refusal, contrastReading_.refusal, formatRefusal_}) {
+        if (!refusal.empty()) {
+            Write(stderr, TerminalLine(QString::fromStdString(refusal)) + '\n');
             return Refused;
         }
     }
     if (prints()) {
-        Write(stdout, QString::fromStdString(ColourLine(*colour())) + '\n');
+        Write(stdout, QString::fromStdString(printedLine(*colour())) + '\n');
     }
     if (contrastReading_.colour) {
         Write(stdout,

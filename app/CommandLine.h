@@ -3,6 +3,7 @@
 // The program's command line: its own options, and Qt's, which are accepted and left to Qt.
 
 #include "ColourArgument.h"
+#include "PrintFormat.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -20,8 +21,8 @@ public:
 
     explicit CommandLine(const QStringList &arguments);
 
-    // False when the command is answered on the terminal alone: help, version, a colour to
-    // print, a contrast to work out, the sample log's records, or a refusal.
+    // False when the command is answered on the terminal alone: help, version, the list of
+    // formats, a colour to print, a contrast to work out, the sample log's records, or a refusal.
     bool opensWindow() const;
     // Prints that answer; needs a QCoreApplication. Returns the exit status.
     int answerWithoutWindow() const;
@@ -29,6 +30,8 @@ public:
     // The colour the window starts with, if one was given.
     const std::optional<ColorState> &colour() const { return reading_.colour; }
     bool prints() const { return parser_.isSet(print_); }
+    // What --print prints for the colour, in the format --format chose.
+    std::string printedLine(const ColorState &state) const { return printFormat_.line(state); }
     // The value of Qt's -platform option, empty when not given.
     QString platform() const { return parser_.value(platform_); }
 
@@ -40,19 +43,27 @@ private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;
+    QCommandLineOption colour_;
     QCommandLineOption hex_;
     QCommandLineOption value_;
+    QCommandLineOption valueRedHigh_;
     QCommandLineOption rgb_;
     QCommandLineOption print_;
+    // One option for every form of output: the colour's form for --print, the palette for
+    // --samples.
+    QCommandLineOption format_;
+    QCommandLineOption listFormats_;
     QCommandLineOption contrast_;
     QCommandLineOption samples_;
-    // One option for every form of output: with --samples it names the palette.
-    QCommandLineOption format_;
     QCommandLineOption platform_;
     bool parsed_ = false;
     ColourReading reading_;
     // The colour of --contrast, read when one is given.
     ColourReading contrastReading_;
+    UserForms userForms_;
+    PrintFormat printFormat_;
+    // Why --format's text is refused, empty when it is taken.
+    std::string formatRefusal_;
 };
 
 } // namespace tinctara

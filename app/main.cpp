@@ -44,7 +44,7 @@ int main(int argc, char *argv[]) {
     window.show();
     const int status = application.exec();
     if (command.prints()) {
-        std::printf("%s\n", tinctara::ColourLine(window.colorState()).c_str());
+        std::printf("%s\n", command.printedLine(window.colorState()).c_str());
     }
     return status;
 }

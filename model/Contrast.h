@@ -1,19 +1,12 @@
 #pragma once
 
 #include "ColorState.h"
+#include "Rgb.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace tinctara {
-
-// An 8-bit sRGB colour.
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    friend bool operator==(const Rgb &, const Rgb &) = default;
-};
 
 Rgb InputRgb(const ColorState &state);
 Rgb OutputRgb(const ColorState &state);

@@ -33,6 +33,15 @@ std::string ComponentsToFF(int16_t red, int16_t green, int16_t blue) {
     return Func255toFF(red) + Func255toFF(green) + Func255toFF(blue);
 }
 
+std::string LowerCaseFF(std::string FFstr) {
+    for (char &c : FFstr) {
+        if (c >= 'A' && c <= 'F') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return FFstr;
+}
+
 void ActUnder255toFF(ColorState &state) {
     state.InFFstr = ComponentsToFF(state.InRed, state.InGreen, state.InBlue);
 }

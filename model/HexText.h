@@ -20,6 +20,9 @@ int16_t FuncFFto255(std::u32string_view FFstr);
 // The RRGGBB text of three components.
 std::string ComponentsToFF(int16_t red, int16_t green, int16_t blue);
 
+// A hex text with its letters in lower case: ff8000.
+std::string LowerCaseFF(std::string FFstr);
+
 // InFFstr from the three input components.
 void ActUnder255toFF(ColorState &state);
 

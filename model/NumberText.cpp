@@ -91,6 +91,14 @@ double ReadDecimalPrefix(const std::u32string &text) {
     return negative ? -value : value;
 }
 
+std::u32string_view Trim(std::u32string_view text, std::u32string_view trimmed) {
+    const size_t first = text.find_first_not_of(trimmed);
+    if (first == std::u32string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(trimmed) - first + 1);
+}
+
 std::string WholeNumberText(long long value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -113,11 +121,11 @@ int HexDigitValue(char32_t c) {
 }
 
 std::u32string_view TrimSpaces(std::u32string_view text) {
-    const size_t first = text.find_first_not_of(U' ');
-    if (first == std::u32string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(U' ') - first + 1);
+    return Trim(text, U" ");
+}
+
+std::u32string_view TrimBlanks(std::u32string_view text) {
+    return Trim(text, U" \t\r\n");
 }
 
 double TextToNumber(std::u32string_view text) {

@@ -15,6 +15,10 @@ int HexDigitValue(char32_t c);
 // The text with the space characters (U+0020 only) at both ends removed.
 std::u32string_view TrimSpaces(std::u32string_view text);
 
+// The text with the blanks at both ends removed: spaces, tabs, carriage returns and line feeds,
+// as text copied from another program may carry them.
+std::u32string_view TrimBlanks(std::u32string_view text);
+
 // The lenient "text to number" reading: spaces, tabs and line feeds anywhere are dropped,
 // "&H"/"&O" prefixes read hexadecimal/octal digits, otherwise the longest decimal prefix is
 // read and a text without one reads as 0. Beyond the range of a double it gives +-infinity,

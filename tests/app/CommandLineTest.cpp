@@ -26,15 +26,18 @@ struct Ended {
 };
 
 // Starts the program with no display at all: no X11, no Wayland, no platform chosen, and a
-// runtime directory without a Wayland socket. Extra "NAME=value" entries go on top.
+// runtime directory without a Wayland socket; and with an empty configuration folder, so that
+// no colour forms file of the user's counts. Extra "NAME=value" entries go on top.
 QProcess *Start(QProcess &process, const QStringList &arguments, const QStringList &extra = {},
                 const QString &workingDirectory = {}) {
     static const QTemporaryDir runtime;
+    static const QTemporaryDir configuration;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"}) {
         environment.remove(name);
     }
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    environment.insert("XDG_CONFIG_HOME", configuration.path());
     for (const QString &entry : extra) {
         environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
     }
@@ -62,29 +65,45 @@ const std::string HelpText =
 the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.
 Qt's own options (-platform, -style, ...) are accepted as well.
 
+Examples, each with what it prints:
+  tinctara --colour '&H000080FF&' --print --format css-hex  # #ff8000
+  tinctara --colour 'rgb(255 128 0)' --print                # FF8000 33023 255,128,0
+  tinctara --value-red-high 16744448 --print --format vb    # &H000080FF&
+
 Options:
-  -h, --help           Shows this help and exits.
-  -v, --version        Shows the version and exits.
-  --hex <RRGGBB>       Starts with this input colour: six hex digits, read as
-                       the hex box reads them.
-  --value <N>          Starts with this input colour: one 24-bit value, red in
-                       the low byte, read as the value box reads it.
-  --rgb <R,G,B>        Starts with this input colour: three components 0 to
-                       255, read as the component boxes read them.
-  --print              Prints the input colour as "RRGGBB N R,G,B": at once and
-                       without a window when a colour is given, otherwise when
-                       the window closes.
-  --contrast <RRGGBB>  Prints the contrast ratio of the colour of --hex,
-                       --value or --rgb and this one, read as --hex reads it,
-                       and the levels passed: "10.16:1 AA AAA large-AA
-                       large-AAA", or "1.00:1 none". With --print, after the
-                       colour's line.
-  --samples            Prints the records of the sample log ColorSMP.CSV in the
-                       working directory, newest last, as lines "date time
-                       RRGGBB RRGGBB comment" (input colour, then output
-                       colour), and exits.
-  --format <NAME>      With --samples: prints both colours of every record as a
-                       palette instead, gpl (GIMP) or css (custom properties).
+  -h, --help            Shows this help and exits.
+  -v, --version         Shows the version and exits.
+  --colour <TEXT>       Starts with this input colour, in any of the forms that
+                        --list-formats shows, as #RGB or as a colour name. A
+                        bare number, or 0x with up to six digits, that the two
+                        byte orders read differently is refused with both
+                        readings.
+  --hex <RRGGBB>        Starts with this input colour: six hex digits, read as
+                        the hex box reads them.
+  --value <N>           Starts with this input colour: one 24-bit value, red in
+                        the low byte, read as the value box reads it.
+  --value-red-high <N>  Starts with this input colour: one 24-bit value, red in
+                        the high byte, read as --value reads it.
+  --rgb <R,G,B>         Starts with this input colour: three components 0 to
+                        255, read as the component boxes read them.
+  --print               Prints the input colour as "RRGGBB N R,G,B": at once
+                        and without a window when a colour is given, otherwise
+                        when the window closes.
+  --format <NAME>       With --print: prints the colour in this format instead:
+                        a name from --list-formats, or a template such as "{r}
+                        {g} {b}" or "#{rr}{gg}{bb}". With --samples: prints both
+                        colours of every record as a palette instead, gpl (GIMP)
+                        or css (custom properties).
+  --list-formats        Lists the formats' names, each with orange (255, 128,
+                        0) written in it, and exits.
+  --contrast <RRGGBB>   Prints the contrast ratio of the input colour given and
+                        this one, read as --hex reads it, and the levels passed:
+                        "10.16:1 AA AAA large-AA large-AAA", or "1.00:1 none".
+                        With --print, after the colour's line.
+  --samples             Prints the records of the sample log ColorSMP.CSV in
+                        the working directory, newest last, as lines "date time
+                        RRGGBB RRGGBB comment" (input colour, then output
+                        colour), and exits.
 )";
 std::string Refusal(const char *message) {
     return "tinctara: " + std::string(message) + "\n";
@@ -116,9 +135,24 @@ TEST_P(CommandLineTest, PrintsAndEndsWithItsStatus) {
 }
 
 const std::string Orange = "FF8000 33023 255,128,0\n";
-const std::string NothingToCompare =
-    "tinctara: --contrast compares with the colour of --hex, --value or --rgb: give one.\n" +
-    HelpText;
+const std::string NothingToCompare = "tinctara: --contrast compares with the colour of a colour "
+                                     "option (--colour, --hex, ...): give one.\n" +
+                                     HelpText;
+const std::string OneColour = "tinctara: Give one colour: one of --colour, --hex, --value, "
+                              "--value-red-high and --rgb, once.\n";
+const std::string OrangeReadings =
+    "can be read more than one way: red in the low byte: FF8000 (--value 33023); red in the "
+    "high byte: 0080FF (--value-red-high 33023)\n";
+const std::string BuiltInFormats = "hex             FF8000\n"
+                                   "css-hex         #ff8000\n"
+                                   "css-rgb         rgb(255, 128, 0)\n"
+                                   "hsl             hsl(30, 100%, 50%)\n"
+                                   "value           33023\n"
+                                   "value-red-high  16744448\n"
+                                   "c-colorref      0x000080FF\n"
+                                   "vb              &H000080FF&\n"
+                                   "win32-rgb       RGB(255, 128, 0)\n"
+                                   "components      255, 128, 0\n";
 const std::string Version = "tinctara " TINCTARA_VERSION "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,13 +222,130 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"TwoColours",
                    {"--hex", "ff8000", "--value", "1", "--print"},
                    "",
-                   "tinctara: Give one colour: one of --hex, --value and --rgb, once.\n" + HelpText,
+                   OneColour + HelpText,
                    2},
         Invocation{"OneColourTwice",
                    {"--rgb", "1,2,3", "--rgb", "4,5,6", "--print"},
                    "",
-                   "tinctara: Give one colour: one of --hex, --value and --rgb, once.\n" + HelpText,
+                   OneColour + HelpText,
                    2},
+        Invocation{"TwoColoursNewOptions",
+                   {"--colour", "#fff", "--value-red-high", "1", "--print"},
+                   "",
+                   OneColour + HelpText,
+                   2},
+        // --colour takes every form paste takes, and the colour names.
+        Invocation{"ColourVb",
+                   {"--colour", "&H000080FF&", "--print", "--format", "css-hex"},
+                   "#ff8000\n",
+                   "",
+                   0},
+        Invocation{"ColourCssRgbBlanks", {"--colour", "rgb(255 128 0)", "--print"}, Orange, "", 0},
+        Invocation{"ColourHsl", {"--colour", " hsl(30, 100%, 50%)\n", "--print"}, Orange, "", 0},
+        Invocation{"ColourCColorref", {"--print", "--colour", "0X000080ff"}, Orange, "", 0},
+        Invocation{"ColourComponents", {"--colour", "255,128, 0", "--print"}, Orange, "", 0},
+        Invocation{"ColourShortCssHex",
+                   {"--colour", "#F80", "--print", "--format", "components"},
+                   "255, 136, 0\n",
+                   "",
+                   0},
+        Invocation{
+            "ColourName", {"--colour", "DarkOrange", "--print"}, "FF8C00 36095 255,140,0\n", "", 0},
+        Invocation{"ColourSameBothWays",
+                   {"--colour", "65280", "--print"},
+                   "00FF00 65280 0,255,0\n",
+                   "",
+                   0},
+        Invocation{"ColourEitherByteOrder",
+                   {"--colour", "33023", "--print"},
+                   "",
+                   "tinctara: --colour: '33023' " + OrangeReadings,
+                   2},
+        Invocation{"ColourShortCHex",
+                   {"--colour", "0x80ff"},
+                   "",
+                   "tinctara: --colour: '0x80ff' " + OrangeReadings,
+                   2},
+        Invocation{"ColourSixDecimalDigits",
+                   {"--colour", "123456", "--print"},
+                   "",
+                   "tinctara: --colour: '123456' can be read more than one way: red in the low "
+                   "byte: 40E201 (--value 123456); red in the high byte: 01E240 "
+                   "(--value-red-high 123456); the hex text: 123456 (--hex 123456)\n",
+                   2},
+        Invocation{"ColourAbove24Bits",
+                   {"--colour", "16777216", "--print"},
+                   "",
+                   "tinctara: --colour: '16777216' is above 16777215, the largest 24-bit value\n",
+                   2},
+        Invocation{"ColourTopByte",
+                   {"--colour", "0x01000000", "--print"},
+                   "",
+                   "tinctara: --colour: '0x01000000' has a top byte that is not zero; a 24-bit "
+                   "value has six hex digits\n",
+                   2},
+        Invocation{"ColourComponentAbove255",
+                   {"--colour", "RGB(256, 0, 0)", "--print"},
+                   "",
+                   "tinctara: --colour: 'RGB(256, 0, 0)' has a component above 255\n",
+                   2},
+        Invocation{"ColourHslOutOfRange",
+                   {"--colour", "hsl(0, 101%, 50%)", "--print"},
+                   "",
+                   "tinctara: --colour: 'hsl(0, 101%, 50%)' has a hue above 360 or a "
+                   "percentage above 100\n",
+                   2},
+        Invocation{"ColourNoColour",
+                   {"--colour", "transparent", "--print"},
+                   "",
+                   "tinctara: --colour takes a colour form or a colour name; 'transparent' is "
+                   "neither (--list-formats shows the forms)\n",
+                   2},
+        Invocation{"ValueRedHigh", {"--value-red-high", "16744448", "--print"}, Orange, "", 0},
+        Invocation{"ValueRedHighReadAsValue",
+                   {"--value-red-high", "&HFF", "--print"},
+                   "0000FF 16711680 0,0,255\n",
+                   "",
+                   0},
+        // --format picks what --print prints: a form by its name, or a template.
+        Invocation{"FormatHsl",
+                   {"--hex", "0A141E", "--print", "--format", "hsl"},
+                   "hsl(210, 50%, 8%)\n",
+                   "",
+                   0},
+        Invocation{"FormatValueRedHigh",
+                   {"--hex", "ff8000", "--print", "--format", "value-red-high"},
+                   "16744448\n",
+                   "",
+                   0},
+        Invocation{"FormatCColorref",
+                   {"--rgb", "255,128,0", "--print", "--format", "c-colorref"},
+                   "0x000080FF\n",
+                   "",
+                   0},
+        Invocation{"FormatWin32Rgb",
+                   {"--value", "33023", "--print", "--format", "win32-rgb"},
+                   "RGB(255, 128, 0)\n",
+                   "",
+                   0},
+        Invocation{"FormatTemplate",
+                   {"--colour", "#ff8000", "--print", "--format", "{r}/{g}/{b} {value-hex} {x}"},
+                   "255/128/0 0080ff {x}\n",
+                   "",
+                   0},
+        Invocation{"FormatUnknown",
+                   {"--hex", "ff8000", "--print", "--format", "Hex"},
+                   "",
+                   "tinctara: --format takes a format's name or a template with {placeholders}; "
+                   "'Hex' is neither (--list-formats shows the names)\n",
+                   2},
+        Invocation{
+            "FormatWithoutPrint",
+            {"--hex", "ff8000", "--format", "hex"},
+            "",
+            "tinctara: --format chooses what --print or --samples prints; give one of them too.\n" +
+                HelpText,
+            2},
         // The ratio rounded down to hundredths and the levels it passes, without a window.
         Invocation{"ContrastBlackOnWhite",
                    {"--hex", "000000", "--contrast", "ffffff"},
@@ -269,6 +420,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "tinctara: Missing value after '--contrast'.\n" + HelpText,
                    2},
+        Invocation{"ListFormats", {"--list-formats"}, BuiltInFormats, "", 0},
+        Invocation{"ListFormatsBeforeAColour",
+                   {"--colour", "33023", "--list-formats"},
+                   BuiltInFormats,
+                   "",
+                   0},
         // Qt's own options are taken, with their values, and left to Qt.
         Invocation{"QtOptions",
                    {"-platform", "offscreen", "-style", "fusion", "-reverse", "--hex", "ff8000",
@@ -280,6 +437,8 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"NoDisplay", {}, "", NoDisplay, 1},
         Invocation{"NoDisplayPrintAtClose", {"--print"}, "", NoDisplay, 1},
         Invocation{"NoDisplayWithAColour", {"--rgb", "1,2,3"}, "", NoDisplay, 1},
+        Invocation{
+            "NoDisplayPrintAtCloseFormatted", {"--print", "--format", "vb"}, "", NoDisplay, 1},
         Invocation{"NoDisplayForX11",
                    {"-platform", "xcb"},
                    "",
@@ -416,12 +575,14 @@ INSTANTIATE_TEST_SUITE_P(
                           "",
                           "tinctara: Unknown palette format 'txt': give gpl or css.\n" + HelpText,
                           2},
-        SamplesInvocation{"FormatWithoutSamples",
-                          LogOf(TwoRecords),
-                          {"--format", "gpl"},
-                          "",
-                          "tinctara: --format goes with --samples.\n" + HelpText,
-                          2},
+        SamplesInvocation{
+            "FormatWithoutSamples",
+            LogOf(TwoRecords),
+            {"--format", "gpl"},
+            "",
+            "tinctara: --format chooses what --print or --samples prints; give one of them too.\n" +
+                HelpText,
+            2},
         SamplesInvocation{"SamplesWithAColour",
                           LogOf(TwoRecords),
                           {"--samples", "--hex", "ff8000"},
@@ -446,10 +607,39 @@ TEST(CommandLineHelpTest, NamesTheProgramAndEveryOption) {
     const std::string usage = RunProgram({"--help"}).out;
     EXPECT_EQ(usage.rfind("Usage: " + Program + " [options]\n", 0), 0u) << usage;
     for (const char *option :
-         {"-h, --help", "-v, --version", "--hex <RRGGBB>", "--value <N>", "--rgb <R,G,B>",
-          "--print", "--contrast <RRGGBB>", "--samples", "--format <NAME>", "-platform"}) {
+         {"-h, --help", "-v, --version", "--colour <TEXT>", "--hex <RRGGBB>", "--value <N>",
+          "--value-red-high <N>", "--rgb <R,G,B>", "--print", "--format <NAME>", "--list-formats",
+          "--contrast <RRGGBB>", "--samples", "-platform"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option << " in\n" << usage;
     }
+}
+
+// The user's own forms come from the configuration folder: listed after the built-in ones,
+// printed by name, and each line of the file that is no form named on stderr.
+TEST(CommandLineFormsFileTest, TakesTheUsersFormsAndNamesTheLinesLeftOut) {
+    const QTemporaryDir configuration;
+    ASSERT_TRUE(QDir(configuration.path()).mkpath("tinctara"));
+    const QString path = configuration.filePath("tinctara/colour-forms.conf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# forms of my own\n"
+               "dotnet = Color.FromArgb({r}, {g}, {b})\n"
+               "just a line\n"
+               "hex = {r}\n");
+    file.close();
+    const QStringList home{"XDG_CONFIG_HOME=" + configuration.path()};
+    const std::string where = "tinctara: " + path.toStdString();
+
+    const Ended list = RunProgram({"--list-formats"}, home);
+    EXPECT_EQ(list.out, BuiltInFormats + "dotnet          Color.FromArgb(255, 128, 0)\n");
+    EXPECT_EQ(list.err, where + ":3: line skipped: no '=' between a name and a template\n" + where +
+                            ":4: line skipped: the name of a built-in form\n");
+    EXPECT_EQ(list.status, 0);
+
+    const Ended printed = RunProgram({"--hex", "0A141E", "--print", "--format", "dotnet"}, home);
+    EXPECT_EQ(printed.out, "Color.FromArgb(10, 20, 30)\n");
+    EXPECT_EQ(printed.err, "");
+    EXPECT_EQ(printed.status, 0);
 }
 
 // Qt's abort when its platform plugin cannot start becomes one line, with the plugin's own

@@ -32,6 +32,20 @@ TEST(TrimSpaces, RemovesTheSpaceCharacterOnlyAtBothEnds) {
     }
 }
 
+TEST(TrimBlanks, RemovesSpacesTabsAndLineEndsAtBothEnds) {
+    const TrimCase cases[] = {
+        {U"", U""},
+        {U" \t\r\n", U""},
+        {U"\t#ff8000\r\n", U"#ff8000"},
+        {U" a \t b ", U"a \t b"},
+        {U"\u3000x\u00A0", U"\u3000x\u00A0"},
+        {U"\vx\f", U"\vx\f"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(TrimBlanks(c.text), c.trimmed) << testing::PrintToString(c.text);
+    }
+}
+
 struct NumberCase {
     std::u32string text;
     double value;

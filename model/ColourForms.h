@@ -1,0 +1,47 @@
+#pragma once
+
+// The ways a colour is written as text between programs. Each form has a short stable name,
+// used on the command line and in the colour forms file; the captions users read belong to
+// whoever shows the forms.
+
+#include "Rgb.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tinctara {
+
+// What each form writes for orange (255, 128, 0). "Red low" forms hold the 24-bit value with
+// red in the low byte, as the window's value box does.
+enum class ColourForm {
+    Hex,          // FF8000: the window's own hex text
+    CssHex,       // #ff8000
+    CssRgb,       // rgb(255, 128, 0)
+    Hsl,          // hsl(30, 100%, 50%): whole numbers, so not every colour comes back exactly
+    Value,        // 33023: the 24-bit value, red low
+    ValueRedHigh, // 16744448: the 24-bit value, red in the high byte
+    CColorref,    // 0x000080FF: C hex literal of the value, red low
+    Vb,           // &H000080FF&: Visual Basic hex literal of the value, red low
+    Win32Rgb,     // RGB(255, 128, 0): the Windows macro and the Basic function
+    Components,   // 255, 128, 0: the window's three component boxes
+};
+
+// Every form, in the order they are listed.
+inline constexpr ColourForm AllColourForms[] = {
+    ColourForm::Hex,      ColourForm::CssHex,       ColourForm::CssRgb,    ColourForm::Hsl,
+    ColourForm::Value,    ColourForm::ValueRedHigh, ColourForm::CColorref, ColourForm::Vb,
+    ColourForm::Win32Rgb, ColourForm::Components,
+};
+
+// The form's name: hex, css-hex, css-rgb, hsl, value, value-red-high, c-colorref, vb,
+// win32-rgb, components.
+std::string_view ColourFormName(ColourForm form);
+
+// The form of that name, compared exactly.
+std::optional<ColourForm> ColourFormNamed(std::string_view name);
+
+// The colour as the form writes it.
+std::string WriteColour(ColourForm form, Rgb colour);
+
+} // namespace tinctara

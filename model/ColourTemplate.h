@@ -1,0 +1,27 @@
+#pragma once
+
+// A user's own colour form: a template whose placeholders are replaced by the colour's parts.
+// For orange (255, 128, 0):
+//   {r} {g} {b}              255 128 0            the components in decimal
+//   {RR} {GG} {BB}           FF 80 00             each component as two hex digits,
+//   {rr} {gg} {bb}           ff 80 00             upper or lower case as the name is written
+//   {value}                  33023                the 24-bit value, red in the low byte
+//   {value-red-high}         16744448             the 24-bit value, red in the high byte
+//   {VALUE-HEX} {value-hex}  0080FF 0080ff        the value, red low, as six hex digits
+//   {VALUE-RED-HIGH-HEX}     FF8000               the same, red high
+//   {value-red-high-hex}     ff8000
+//   {h} {s} {l}              30 100 50            hue, saturation, lightness, whole numbers as
+//                                                 the hsl form writes them
+// Any other text in braces, and a brace without its partner, stays as written.
+
+#include "Rgb.h"
+
+#include <string>
+#include <string_view>
+
+namespace tinctara {
+
+// The template with each placeholder replaced; UTF-8 text outside them passes unchanged.
+std::string ExpandColourTemplate(std::string_view colourTemplate, Rgb colour);
+
+} // namespace tinctara
