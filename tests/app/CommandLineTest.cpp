@@ -56,17 +56,22 @@ the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.
 Qt's own options (-platform, -style, ...) are accepted as well.
 
 Options:
-  -h, --help      Shows this help and exits.
-  -v, --version   Shows the version and exits.
-  --hex <RRGGBB>  Starts with this input colour: six hex digits, read as the
-                  hex box reads them.
-  --value <N>     Starts with this input colour: one 24-bit value, red in the
-                  low byte, read as the value box reads it.
-  --rgb <R,G,B>   Starts with this input colour: three components 0 to 255,
-                  read as the component boxes read them.
-  --print         Prints the input colour as "RRGGBB N R,G,B": at once and
-                  without a window when a colour is given, otherwise when the
-                  window closes.
+  -h, --help           Shows this help and exits.
+  -v, --version        Shows the version and exits.
+  --hex <RRGGBB>       Starts with this input colour: six hex digits, read as
+                       the hex box reads them.
+  --value <N>          Starts with this input colour: one 24-bit value, red in
+                       the low byte, read as the value box reads it.
+  --rgb <R,G,B>        Starts with this input colour: three components 0 to
+                       255, read as the component boxes read them.
+  --print              Prints the input colour as "RRGGBB N R,G,B": at once and
+                       without a window when a colour is given, otherwise when
+                       the window closes.
+  --contrast <RRGGBB>  Prints the contrast ratio of the colour of --hex,
+                       --value or --rgb and this one, read as --hex reads it,
+                       and the levels passed: "10.16:1 AA AAA large-AA
+                       large-AAA", or "1.00:1 none". With --print, after the
+                       colour's line.
 )";
 std::string Refusal(const char *message) {
     return "tinctara: " + std::string(message) + "\n";
@@ -100,7 +105,7 @@ TEST_P(CommandLineTest, PrintsAndEndsWithItsStatus) {
 const std::string Orange = "FF8000 33023 255,128,0\n";
 const std::string NothingToCompare =
     "tinctara: --contrast compares with the colour of --hex, --value or --rgb: give one.\n" +
-    UsageText;
+    HelpText;
 const std::string Version = "tinctara " TINCTARA_VERSION "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,12 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"ContrastTwice",
                    {"--hex", "ff8000", "--contrast", "ffffff", "--contrast", "000000"},
                    "",
-                   "tinctara: Give --contrast once.\n" + UsageText,
+                   "tinctara: Give --contrast once.\n" + HelpText,
                    2},
         Invocation{"ContrastMissingValue",
                    {"--hex", "ff8000", "--contrast"},
                    "",
-                   "tinctara: Missing value after '--contrast'.\n" + UsageText,
+                   "tinctara: Missing value after '--contrast'.\n" + HelpText,
                    2},
         // Qt's own options are taken, with their values, and left to Qt.
         Invocation{"QtOptions",
