@@ -97,9 +97,9 @@ QString ContrastText(double ratio) {
         }
     }
     QStringList passed;
-    for (const QString &part : {bodyText, largeText}) {
-        if (!part.isEmpty()) {
-            passed << part;
+    for (const QString &highest : {bodyText, largeText}) {
+        if (!highest.isEmpty()) {
+            passed << highest;
         }
     }
     return QStringLiteral("Contrast %1, %2")
