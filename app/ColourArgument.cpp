@@ -150,10 +150,7 @@ std::string ColourLine(const ColorState &state) {
 
 std::string ContrastLine(const ColorState &one, const ColorState &other) {
     const double ratio = ContrastRatio(InputRgb(one), InputRgb(other));
-    const int hundredths = ContrastHundredths(ratio);
-    std::string line = std::to_string(hundredths / 100) + '.' +
-                       std::to_string(hundredths / 10 % 10) + std::to_string(hundredths % 10) +
-                       ":1";
+    std::string line = ContrastRatioText(ratio);
     const std::vector<ContrastLevel> levels = PassedLevels(ratio);
     if (levels.empty()) {
         return line + " none";

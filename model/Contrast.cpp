@@ -53,6 +53,12 @@ int ContrastHundredths(double ratio) {
     return static_cast<int>(std::floor(ratio * 100 + Snap));
 }
 
+std::string ContrastRatioText(double ratio) {
+    const int hundredths = ContrastHundredths(ratio);
+    return std::to_string(hundredths / 100) + '.' + std::to_string(hundredths / 10 % 10) +
+           std::to_string(hundredths % 10) + ":1";
+}
+
 bool ReachesRatio(double ratio, double target) {
     return ContrastHundredths(ratio) >= ContrastHundredths(target);
 }

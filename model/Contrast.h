@@ -4,6 +4,7 @@
 #include "Rgb.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tinctara {
@@ -24,6 +25,9 @@ double ContrastRatio(Rgb one, Rgb other);
 // ((0.175 + 0.05) / 0.05 comes out as 4.499999999999999) keeps it, and a difference that small is
 // far below what the formula's four-digit constants can tell.
 int ContrastHundredths(double ratio);
+
+// The ratio as it is shown, its hundredths rounded down: "4.62:1", "21.00:1".
+std::string ContrastRatioText(double ratio);
 
 // The ratios the WCAG 2 levels ask for, which are also the targets of tuning for contrast.
 inline constexpr double BodyTextRatio = 4.5;

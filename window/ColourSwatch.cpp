@@ -24,11 +24,25 @@ void ColourSwatch::setColour(double value1677) {
         return;
     }
     colour_ = colour;
+    describe();
+    update();
+    emit colourChanged();
+}
+
+void ColourSwatch::setContrastLine(const QString &line) {
+    if (line == contrastLine_) {
+        return;
+    }
+    contrastLine_ = line;
+    describe();
+}
+
+void ColourSwatch::describe() {
+    setToolTip(SwatchToolTip(contrastLine_));
     // A screen reader cannot see the fill: the description states it in all three notations.
     const ColourNotations notations = NotationsOf(colour_);
     setAccessibleDescription(SwatchDescription(colour_.red(), colour_.green(), colour_.blue(),
-                                               notations.value, notations.hex));
-    update();
+                                               notations.value, notations.hex, contrastLine_));
 }
 
 void ColourSwatch::preview(const QColor &colour) {

@@ -17,12 +17,18 @@ public:
     void setColour(double value1677);
     QColor colour() const { return colour_; }
 
+    // The line on the contrast of the input and output colours, which the tooltip, the
+    // accessible description and the menu state.
+    void setContrastLine(const QString &line);
+    const QString &contrastLine() const { return contrastLine_; }
+
     // Paints the colour in place of its own until endPreview; the colour itself stays.
     void preview(const QColor &colour);
     void endPreview();
 
 signals:
     void clicked();
+    void colourChanged();
     // The right button, the Menu key or Shift+F10; at the global point the menu opens.
     void menuRequested(QPoint globalPosition);
 
@@ -35,12 +41,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The tooltip and what a screen reader says, for the colour and the contrast line.
+    void describe();
     // A colour close to the window's own keeps its extent by a thin frame, and the focus shows
     // as a ring that stands out against the colour shown; both lie inside the swatch.
     void paintEdge(QPainter &painter, const QColor &shown) const;
 
     QColor colour_; // invalid until the first colour is set
     QColor preview_;
+    QString contrastLine_;
     // Where the left button went down, while it is held and no drag has begun.
     std::optional<QPoint> pressedAt_;
 };

@@ -9,6 +9,8 @@
 #include "exchange/ColourNotations.h"
 #include "exchange/ColourTransfer.h"
 #include "model/BrightnessTuning.h"
+#include "model/Contrast.h"
+#include "model/ContrastTuning.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
 #include "model/InputNotations.h"
@@ -95,6 +97,7 @@ void Form1::createControls() {
     for (ColourSwatch *swatch : {InCLRPIC, OutCLRPIC}) {
         connect(swatch, &ColourSwatch::menuRequested, this,
                 [this, swatch](QPoint at) { openSwatchMenu(*swatch, at); });
+        connect(swatch, &ColourSwatch::colourChanged, this, &Form1::refreshContrast);
     }
     setAcceptDrops(true);
     UseFrameStyle(*this);
@@ -181,8 +184,26 @@ void Form1::enterHexColour(const QString &hexText) {
 }
 
 void Form1::openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition) {
-    OpenSwatchMenu(*this, swatch.colour(),
-                   {[this] { pickFromScreen(); }, [this] { pasteColour(); }}, globalPosition);
+    OpenSwatchMenu(*this, swatch.colour(), swatch.contrastLine(),
+                   {[this] { pickFromScreen(); }, [this] { pasteColour(); },
+                    [this](double target) { tuneForContrast(target); }},
+                   globalPosition);
+}
+
+void Form1::tuneForContrast(double target) {
+    const ContrastTuning tuning = TuneForContrast(state_, brightReading(), target);
+    if (tuning.position) {
+        moveBrightSLD(*tuning.position);
+    } else {
+        ShowMessage(this, ContrastOutOfReachText(target, state_.BrightMode, tuning.bestRatio,
+                                                 tuning.otherModeReaches));
+    }
+}
+
+void Form1::refreshContrast() {
+    const QString line = ContrastText(ContrastRatio(InputRgb(state_), OutputRgb(state_)));
+    InCLRPIC->setContrastLine(line);
+    OutCLRPIC->setContrastLine(line);
 }
 
 void Form1::pickFromScreen() {
@@ -235,9 +256,21 @@ void Form1::BrightSLD_Change() {
     if (state_.SLDLock) {
         return;
     }
-    BrightCalcAndTransRate(state_,
-                           {BrightSLD->value(), BrightSLD->maximum(), BrightLogCHK->isChecked()});
+    BrightCalcAndTransRate(state_, brightReading());
     OutReflexTXT();
+}
+
+BrightReading Form1::brightReading() const {
+    return {BrightSLD->value(), BrightSLD->maximum(), BrightLogCHK->isChecked()};
+}
+
+void Form1::moveBrightSLD(int position) {
+    // Setting the position the slider already has would not notify.
+    if (BrightSLD->value() == position) {
+        BrightSLD_Change();
+    } else {
+        BrightSLD->setValue(position);
+    }
 }
 
 void Form1::DarkBTN_Click() {
@@ -250,14 +283,9 @@ void Form1::BrightBTN_Click() {
     state_.BrightMode = true;
     // Stops at the logistic neutral position, where the output equals the input; going on to 0
     // would turn every component below 255 black. The output is recalculated also when the
-    // slider already stands there, where setting it would not notify.
+    // slider already stands there.
     if (BrightLogCHK->isChecked()) {
-        const int neutral = LogisticNeutralPosition(BrightSLD->maximum());
-        if (BrightSLD->value() == neutral) {
-            BrightSLD_Change();
-        } else {
-            BrightSLD->setValue(neutral);
-        }
+        moveBrightSLD(LogisticNeutralPosition(BrightSLD->maximum()));
     }
     BrightSLD->setFocus();
 }

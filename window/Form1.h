@@ -21,6 +21,7 @@
 // Every colour from outside (picked, pasted, dropped, given on the command line) enters as the
 // hex text of InFFTXT followed by BTN_FF_Click.
 
+#include "model/BrightnessTuning.h"
 #include "model/ColorState.h"
 #include "samplelog/SampleLogWriter.h"
 
@@ -94,6 +95,10 @@ private:
     void BrightBTN_Click();
     void BrightLogCHK_Click();
     void WriteFileBTN_Click();
+    // What the brightness formulas read from the slider and the check box.
+    BrightReading brightReading() const;
+    // Sets BrightSLD to the position, and works the output out also where it already stands.
+    void moveBrightSLD(int position);
     // The steps every convert button runs after its conversion.
     void refreshInputSide();
 
@@ -119,6 +124,12 @@ private:
     void pickFromScreen();
     void pasteColour();
     void enterColour(const QColor &colour);
+    // The swatch menu's tuning: moves BrightSLD, in the window's tuning mode, to the position
+    // nearest its own whose output reaches the target contrast against the input, or says
+    // that none does.
+    void tuneForContrast(double target);
+    // Both swatches state the contrast of the input and output colours.
+    void refreshContrast();
 
     QList<QWidget *> controls() const;
     // In the order of InputSlider.

@@ -3,16 +3,19 @@
 #include "Texts.h"
 #include "exchange/ColourNotations.h"
 #include "exchange/ColourTransfer.h"
+#include "model/Contrast.h"
 
 #include <QKeyEvent>
 #include <QMenu>
+
+#include <utility>
 
 namespace tinctara {
 namespace {
 
 // The captions hold no V, H or D, so no entry marks its key with an ampersand; each shows its
 // key as its shortcut instead. A menu that belongs to no menu bar never sees its shortcuts,
-// so the menu itself runs the entry of a key pressed while it is open.
+// so the menu itself runs the entry of a key pressed while it is open, or opens the submenu.
 class KeyedMenu : public QMenu {
 public:
     using QMenu::QMenu;
@@ -21,12 +24,18 @@ protected:
     void keyPressEvent(QKeyEvent *event) override {
         if (event->modifiers() == Qt::NoModifier) {
             for (QAction *action : actions()) {
-                if (action->shortcut() == QKeySequence(event->key())) {
+                if (action->shortcut() != QKeySequence(event->key())) {
+                    continue;
+                }
+                if (QMenu *submenu = action->menu()) {
+                    setActiveAction(action);
+                    submenu->setActiveAction(submenu->actions().constFirst());
+                } else {
                     // Closed first: picking takes the pointer, which the open menu holds.
                     close();
                     action->trigger();
-                    return;
                 }
+                return;
             }
         }
         QMenu::keyPressEvent(event);
@@ -35,8 +44,8 @@ protected:
 
 } // namespace
 
-void OpenSwatchMenu(QWidget &window, const QColor &colour, const SwatchMenuRequests &requests,
-                    QPoint globalPosition) {
+void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contrastLine,
+                    const SwatchMenuRequests &requests, QPoint globalPosition) {
     const ColourNotations notations = NotationsOf(colour);
     struct Entry {
         const char *caption;
@@ -52,12 +61,25 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const SwatchMenuReque
         {CopyComponentsCaption, Qt::Key_C,
          [colour, text = notations.components] { CopyColour(colour, text); }},
     };
+    const std::pair<const char *, double> targets[] = {
+        {BodyTextTargetCaption, BodyTextRatio},
+        {LargeTextTargetCaption, LargeTextRatio},
+        {EnhancedTargetCaption, EnhancedRatio},
+    };
     auto *menu = new KeyedMenu(&window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The contrast heads the menu as a line to read, which no key or click chooses.
+    menu->addAction(contrastLine)->setEnabled(false);
     for (const Entry &entry : entries) {
         QAction *action = menu->addAction(entry.caption);
         action->setShortcut(QKeySequence(entry.key));
         QObject::connect(action, &QAction::triggered, &window, entry.run);
+    }
+    QMenu *tuning = menu->addMenu(TuneForContrastCaption);
+    tuning->menuAction()->setShortcut(QKeySequence(Qt::Key_T));
+    for (const auto &[caption, target] : targets) {
+        QObject::connect(tuning->addAction(caption), &QAction::triggered, &window,
+                         [run = requests.tuneForContrast, target] { run(target); });
     }
     menu->popup(globalPosition);
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QString>
 
 #include <functional>
 
@@ -9,16 +10,18 @@ class QWidget;
 
 namespace tinctara {
 
-// What the menu's picking and pasting entries ask of the window: both set the input colour,
-// whichever swatch was asked.
+// What the menu's picking, pasting and tuning entries ask of the window, whichever swatch was
+// asked: picking and pasting set the input colour, tuning moves the brightness slider for the
+// output to reach the target contrast ratio against the input.
 struct SwatchMenuRequests {
     std::function<void()> pickFromScreen;
     std::function<void()> pasteColour;
+    std::function<void(double target)> tuneForContrast;
 };
 
-// Opens a swatch's context menu over the window at the global point; the three copy entries
-// copy the swatch's colour.
-void OpenSwatchMenu(QWidget &window, const QColor &colour, const SwatchMenuRequests &requests,
-                    QPoint globalPosition);
+// Opens a swatch's context menu over the window at the global point, headed by the contrast
+// line as an inactive entry; the three copy entries copy the swatch's colour.
+void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contrastLine,
+                    const SwatchMenuRequests &requests, QPoint globalPosition);
 
 } // namespace tinctara

@@ -1,5 +1,9 @@
 #include "Texts.h"
 
+#include "model/Contrast.h"
+
+#include <QStringList>
+
 #include <cstring>
 
 namespace tinctara {
@@ -27,6 +31,15 @@ QString ReasonText(const LogFailureReason &reason) {
         return QStringLiteral("ICU has no date and time formats");
     }
     return SystemErrorText(reason.error);
+}
+
+QString RatioText(double ratio) {
+    return QString::fromStdString(ContrastRatioText(ratio));
+}
+
+// A tuning mode by the words of its button.
+QString ModeName(bool whiteTune) {
+    return whiteTune ? QStringLiteral("White Tune") : QStringLiteral("Black Tune");
 }
 
 } // namespace
@@ -62,12 +75,61 @@ QString TerminalLine(const QString &message) {
     return QStringLiteral("tinctara: ") + message;
 }
 
-QString SwatchDescription(int red, int green, int blue, const QString &value, const QString &hex) {
-    return QStringLiteral("Red %1, green %2, blue %3; 24-bit value %4; hex %5")
+QString ContrastText(double ratio) {
+    // PassedLevels lists the lower level of each kind first, so the last one of a kind is its
+    // highest.
+    QString bodyText;
+    QString largeText;
+    for (const ContrastLevel level : PassedLevels(ratio)) {
+        switch (level) {
+        case ContrastLevel::AA:
+            bodyText = QStringLiteral("AA");
+            break;
+        case ContrastLevel::AAA:
+            bodyText = QStringLiteral("AAA");
+            break;
+        case ContrastLevel::LargeAA:
+            largeText = QStringLiteral("large text AA");
+            break;
+        case ContrastLevel::LargeAAA:
+            largeText = QStringLiteral("large text AAA");
+            break;
+        }
+    }
+    QStringList passed;
+    for (const QString &highest : {bodyText, largeText}) {
+        if (!highest.isEmpty()) {
+            passed << highest;
+        }
+    }
+    return QStringLiteral("Contrast %1, %2")
+        .arg(RatioText(ratio),
+             passed.isEmpty() ? QStringLiteral("no level passed") : passed.join(u"; "));
+}
+
+QString SwatchToolTip(const QString &contrastLine) {
+    return contrastLine;
+}
+
+QString SwatchDescription(int red, int green, int blue, const QString &value, const QString &hex,
+                          const QString &contrastLine) {
+    return QStringLiteral("Red %1, green %2, blue %3; 24-bit value %4; hex %5. %6")
         .arg(red)
         .arg(green)
         .arg(blue)
-        .arg(value, hex);
+        .arg(value, hex, contrastLine);
+}
+
+QString ContrastOutOfReachText(double target, bool whiteTune, double bestRatio,
+                               bool otherModeReaches) {
+    const QString japanese = QStringLiteral("%1 ではコントラスト比 %2 に届きません（最高 %3）、") +
+                             (otherModeReaches ? QStringLiteral("%4 では届きます")
+                                               : QStringLiteral("%4 でも届きません"));
+    const QString english =
+        QStringLiteral("%1 cannot reach contrast %2, best %3; ") +
+        (otherModeReaches ? QStringLiteral("%4 can") : QStringLiteral("nor can %4"));
+    return (japanese + u' ' + english)
+        .arg(ModeName(whiteTune), RatioText(target), RatioText(bestRatio), ModeName(!whiteTune));
 }
 
 } // namespace tinctara

@@ -51,8 +51,28 @@ inline constexpr const char *PasteColourCaption = "Paste Colour";
 inline constexpr const char *CopyHexCaption = "Copy RRGGBB";
 inline constexpr const char *CopyValueCaption = "Copy 24-bit Value";
 inline constexpr const char *CopyComponentsCaption = "Copy R, G, B";
+// The submenu that moves the brightness slider to a contrast target, and its three targets.
+inline constexpr const char *TuneForContrastCaption = "Tune for Contrast";
+inline constexpr const char *BodyTextTargetCaption = "Body Text 4.5:1";
+inline constexpr const char *LargeTextTargetCaption = "Large Text 3:1";
+inline constexpr const char *EnhancedTargetCaption = "Enhanced 7:1";
 
-// What a screen reader says of a swatch's fill, in all three notations.
-QString SwatchDescription(int red, int green, int blue, const QString &value, const QString &hex);
+// The contrast of the input and output colours, which both swatches state: the ratio rounded
+// down to hundredths, then the highest level passed for body text and for large text,
+// "Contrast 4.62:1, AA; large text AAA", or "Contrast 2.51:1, no level passed".
+QString ContrastText(double ratio);
+
+// A swatch's tooltip: the usage line, when there is one, above the contrast line.
+QString SwatchToolTip(const QString &contrastLine);
+
+// What a screen reader says of a swatch: its fill in all three notations, then the contrast line.
+QString SwatchDescription(int red, int green, int blue, const QString &value, const QString &hex,
+                          const QString &contrastLine);
+
+// The message when no position of the slider in the window's tuning mode (whiteTune: White
+// Tune, else Black Tune) reaches the target: the best ratio it gives and whether the other mode
+// reaches the target.
+QString ContrastOutOfReachText(double target, bool whiteTune, double bestRatio,
+                               bool otherModeReaches);
 
 } // namespace tinctara

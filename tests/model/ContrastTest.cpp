@@ -100,6 +100,20 @@ TEST(Contrast, HundredthsRoundDownYetKeepAWholeHundredthThatArithmeticMissesByAH
     }
 }
 
+TEST(Contrast, RatioTextShowsTheHundredthsRoundedDown) {
+    const struct {
+        double ratio;
+        const char *text;
+    } cases[] = {
+        {1.0, "1.00:1"},   {4.499, "4.49:1"},  {std::nextafter(4.5, 0.0), "4.50:1"},
+        {4.05, "4.05:1"},  {4.6199, "4.61:1"}, {10.169, "10.16:1"},
+        {21.0, "21.00:1"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(ContrastRatioText(c.ratio), c.text) << PrintToString(c.ratio);
+    }
+}
+
 TEST(Contrast, LevelsAreJudgedAtTheirThresholdsAsShown) {
     using enum ContrastLevel;
     const struct {

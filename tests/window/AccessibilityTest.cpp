@@ -27,19 +27,29 @@ TEST_F(AccessibilityTest, EveryControlHasItsOwnName) {
     EXPECT_EQ(Accessible(control("OutCLRPIC"), QAccessible::Name), "Output colour swatch");
 }
 
-TEST_F(AccessibilityTest, SwatchesDescribeTheColourTheyShow) {
+// After the colour, the contrast of the two colours, which changes with either side.
+TEST_F(AccessibilityTest, SwatchesDescribeTheColourTheyShowAndTheContrast) {
+    const auto expectDescriptions = [this](const QString &input, const QString &output,
+                                           const QString &contrast) {
+        EXPECT_EQ(Accessible(control("InCLRPIC"), QAccessible::Description),
+                  input + ". " + contrast);
+        EXPECT_EQ(Accessible(control("OutCLRPIC"), QAccessible::Description),
+                  output + ". " + contrast);
+    };
     const QString white = "Red 255, green 255, blue 255; 24-bit value 16777215; hex FFFFFF";
-    EXPECT_EQ(Accessible(control("InCLRPIC"), QAccessible::Description), white);
-    EXPECT_EQ(Accessible(control("OutCLRPIC"), QAccessible::Description), white);
+    const QString orange = "Red 255, green 128, blue 0; 24-bit value 33023; hex FF8000";
+    expectDescriptions(white, white, "Contrast 1.00:1, no level passed");
 
     typeInto("InFFTXT", "ff8000");
     click("BTN_FF");
-    const QString orange = "Red 255, green 128, blue 0; 24-bit value 33023; hex FF8000";
-    EXPECT_EQ(Accessible(control("InCLRPIC"), QAccessible::Description), orange);
-    EXPECT_EQ(Accessible(control("OutCLRPIC"), QAccessible::Description), white);
+    expectDescriptions(orange, white, "Contrast 2.51:1, no level passed");
 
     click("DarkBTN"); // full scale: the output takes the input colour
-    EXPECT_EQ(Accessible(control("OutCLRPIC"), QAccessible::Description), orange);
+    expectDescriptions(orange, orange, "Contrast 1.00:1, no level passed");
+
+    pressKey("BrightSLD", Qt::Key_Home); // black
+    expectDescriptions(orange, "Red 0, green 0, blue 0; 24-bit value 0; hex 000000",
+                       "Contrast 8.33:1, AAA; large text AAA");
 }
 
 } // namespace

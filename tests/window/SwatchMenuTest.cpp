@@ -25,19 +25,22 @@ void PrintTo(const MenuKey &c, std::ostream *os) {
 class SwatchMenuKeyTest : public ColourTransferTest,
                           public ::testing::WithParamInterface<MenuKey> {};
 
-TEST_P(SwatchMenuKeyTest, OpensTheFiveEntriesWithTheirKeysAndEscapeChangesNothing) {
+TEST_P(SwatchMenuKeyTest, OpensItsEntriesWithTheirKeysAndEscapeChangesNothing) {
     typeInto("CommentTXT", "my own words");
     QMenu *menu = openMenu(GetParam().swatch, GetParam().key, GetParam().modifiers);
     ASSERT_NE(menu, nullptr);
     QStringList entries;
     for (const QAction *action : menu->actions()) {
-        entries << action->text() + " | " + action->shortcut().toString();
+        entries << action->text() + " | " + action->shortcut().toString() +
+                       (action->isEnabled() ? "" : " | inactive") + (action->menu() ? " | >" : "");
     }
-    EXPECT_EQ(entries, QStringList({QString(expected::PickFromScreenEntry) + " | P",
+    EXPECT_EQ(entries, QStringList({QString(expected::EqualColoursContrast) + " |  | inactive",
+                                    QString(expected::PickFromScreenEntry) + " | P",
                                     QString(expected::PasteColourEntry) + " | V",
                                     QString(expected::CopyHexEntry) + " | H",
                                     QString(expected::CopyValueEntry) + " | D",
-                                    QString(expected::CopyComponentsEntry) + " | C"}));
+                                    QString(expected::CopyComponentsEntry) + " | C",
+                                    QString(expected::TuneForContrastEntry) + " | T | >"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(text("CommentTXT"), QString("my own words")) << "a menu is no layout pass";

@@ -81,5 +81,25 @@ TEST(SampleLogFailureText, KeepsTheSystemsReasonInEnglishUnderAGermanLocale) {
     EXPECT_EQ(line, QString(expected::LogFailurePrefix) + "ColorSMP.TXT: Permission denied");
 }
 
+// Every set of levels a ratio can pass, at the ratios where each begins and just below.
+TEST(ContrastText, NamesTheHighestLevelPassedForBodyTextAndForLargeText) {
+    const struct {
+        double ratio;
+        const char *text;
+    } cases[] = {
+        {1.0, "Contrast 1.00:1, no level passed"},
+        {2.999, "Contrast 2.99:1, no level passed"},
+        {3.0, "Contrast 3.00:1, large text AA"},
+        {4.499, "Contrast 4.49:1, large text AA"},
+        {4.5, "Contrast 4.50:1, AA; large text AAA"},
+        {6.999, "Contrast 6.99:1, AA; large text AAA"},
+        {7.0, "Contrast 7.00:1, AAA; large text AAA"},
+        {21.0, "Contrast 21.00:1, AAA; large text AAA"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(ContrastText(c.ratio), QString(c.text)) << c.ratio;
+    }
+}
+
 } // namespace
 } // namespace tinctara::test
