@@ -22,6 +22,7 @@ struct Form1::ControlRow {
                  ColourSwatch * Form1::*, QCheckBox * Form1::*>
         member;
     const char *accessibleName; // what a screen reader says the control is for
+    const char *toolTip;        // from Texts.h
     int tabPosition;
     // Runs on the control's notification: a slider's change, a button's, a swatch's or the
     // check box's click.

@@ -72,6 +72,7 @@ void Form1::createControls() {
                 this->*member = control;
                 control->setObjectName(row.name);
                 control->setAccessibleName(row.accessibleName);
+                control->setToolTip(row.toolTip);
                 if constexpr (requires { NotificationOf(control); }) {
                     if (row.handler != nullptr) {
                         connect(control, NotificationOf(control), this, row.handler);
