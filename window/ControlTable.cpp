@@ -16,16 +16,20 @@ std::span<const Form1::ControlRow> Form1::controlTable() {
          &Form1::InGreenSLD_Change},
         {"InBlueSLD", &Form1::InBlueSLD, "Input blue component slider", InBlueSLDToolTip, 2,
          &Form1::InBlueSLD_Change},
-        {"InFFTXT", &Form1::InFFTXT, "Input colour as six hex digits", InFFTXTToolTip, 4},
+        {"InFFTXT", &Form1::InFFTXT, "Input colour as six hex digits", InFFTXTToolTip, 4, nullptr,
+         &Form1::BTN_FF},
         {"BTN_FF", &Form1::BTN_FF, "Take the hex digits as the input colour", BTN_FFToolTip, 5,
          &Form1::BTN_FF_Click},
         {"In1677TXT", &Form1::In1677TXT, "Input colour as a 24-bit decimal value", In1677TXTToolTip,
-         6},
+         6, nullptr, &Form1::BTN_1677to255},
         {"BTN_1677to255", &Form1::BTN_1677to255, "Take the 24-bit value as the input colour",
          BTN_1677to255ToolTip, 7, &Form1::BTN_1677to255_Click},
-        {"InRedTXT", &Form1::InRedTXT, "Input red component", InRedTXTToolTip, 8},
-        {"InGreenTXT", &Form1::InGreenTXT, "Input green component", InGreenTXTToolTip, 9},
-        {"InBlueTXT", &Form1::InBlueTXT, "Input blue component", InBlueTXTToolTip, 10},
+        {"InRedTXT", &Form1::InRedTXT, "Input red component", InRedTXTToolTip, 8, nullptr,
+         &Form1::BTN_255to1677},
+        {"InGreenTXT", &Form1::InGreenTXT, "Input green component", InGreenTXTToolTip, 9, nullptr,
+         &Form1::BTN_255to1677},
+        {"InBlueTXT", &Form1::InBlueTXT, "Input blue component", InBlueTXTToolTip, 10, nullptr,
+         &Form1::BTN_255to1677},
         {"BTN_255to1677", &Form1::BTN_255to1677, "Take the three components as the input colour",
          BTN_255to1677ToolTip, 11, &Form1::BTN_255to1677_Click},
         {"InCLRPIC", &Form1::InCLRPIC, "Input colour swatch", InCLRPICToolTip, 23,
@@ -70,6 +74,13 @@ std::span<const Form1::ControlRow> Form1::controlTable() {
                                                   row.handler != nullptr;
                                        }),
                   "a text box has no notification to run a handler on");
+    static_assert(std::ranges::all_of(rows,
+                                      [](const ControlRow &row) {
+                                          return row.enterPresses == nullptr ||
+                                                 std::holds_alternative<QLineEdit * Form1::*>(
+                                                     row.member);
+                                      }),
+                  "only a text box takes Return or Enter to press a button with");
     return rows;
 }
 

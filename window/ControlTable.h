@@ -27,6 +27,8 @@ struct Form1::ControlRow {
     // Runs on the control's notification: a slider's change, a button's, a swatch's or the
     // check box's click.
     void (Form1::*handler)() = nullptr;
+    // The button an input box's Return or Enter presses.
+    QPushButton *Form1::*enterPresses = nullptr;
 };
 
 } // namespace tinctara

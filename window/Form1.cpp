@@ -81,6 +81,14 @@ void Form1::createControls() {
             },
             row.member);
     }
+    // Return or Enter in an input box presses the button that takes its text, as a user expects;
+    // the window is no dialog, so no default button takes the key as well.
+    for (const ControlRow &row : controlTable()) {
+        if (row.enterPresses != nullptr) {
+            connect(this->*std::get<QLineEdit * Form1::*>(row.member), &QLineEdit::returnPressed,
+                    this->*row.enterPresses, &QPushButton::click);
+        }
+    }
     for (QSlider *slider : findChildren<QSlider *>()) {
         slider->setOrientation(Qt::Horizontal);
         // Report a drag only where it ends, as the handlers expect.
