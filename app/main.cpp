@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "window/ApplicationIdentity.h"
 #include "window/Form1.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ int main(int argc, char *argv[]) {
     std::optional<tinctara::StartupFailureGuard> guard(std::in_place);
     QApplication application(argc, argv);
     guard.reset();
-    QGuiApplication::setDesktopFileName("io.github.tinctara.Tinctara");
+    tinctara::IdentifyApplication();
     tinctara::Form1 window;
     if (command.colour()) {
         window.enterHexColour(QString::fromStdString(command.colour()->InFFstr));

@@ -37,8 +37,13 @@ void ColourSwatch::setContrastLine(const QString &line) {
     describe();
 }
 
+void ColourSwatch::setUsage(const QString &usage) {
+    usage_ = usage;
+    describe();
+}
+
 void ColourSwatch::describe() {
-    setToolTip(SwatchToolTip(contrastLine_));
+    setToolTip(SwatchToolTip(usage_, contrastLine_));
     // A screen reader cannot see the fill: the description states it in all three notations.
     const ColourNotations notations = NotationsOf(colour_);
     setAccessibleDescription(SwatchDescription(colour_.red(), colour_.green(), colour_.blue(),

@@ -20,6 +20,8 @@ public:
     // The line on the contrast of the input and output colours, which the tooltip, the
     // accessible description and the menu state.
     void setContrastLine(const QString &line);
+    // What the swatch does and how its menu opens: the tooltip's first lines.
+    void setUsage(const QString &usage);
     const QString &contrastLine() const { return contrastLine_; }
 
     // Paints the colour in place of its own until endPreview; the colour itself stays.
@@ -50,6 +52,7 @@ private:
     QColor colour_; // invalid until the first colour is set
     QColor preview_;
     QString contrastLine_;
+    QString usage_;
     // Where the left button went down, while it is held and no drag has begun.
     std::optional<QPoint> pressedAt_;
 };

@@ -1,5 +1,7 @@
 #include "ControlTable.h"
 
+#include "Texts.h"
+
 #include <algorithm>
 #include <array>
 
@@ -8,40 +10,50 @@ namespace tinctara {
 std::span<const Form1::ControlRow> Form1::controlTable() {
     // In the order of creation, which is also the order in which the layout walks them.
     static constexpr ControlRow rows[] = {
-        {"InRedSLD", &Form1::InRedSLD, "Input red component slider", 0, &Form1::InRedSLD_Change},
-        {"InGreenSLD", &Form1::InGreenSLD, "Input green component slider", 1,
+        {"InRedSLD", &Form1::InRedSLD, "Input red component slider", InRedSLDToolTip, 0,
+         &Form1::InRedSLD_Change},
+        {"InGreenSLD", &Form1::InGreenSLD, "Input green component slider", InGreenSLDToolTip, 1,
          &Form1::InGreenSLD_Change},
-        {"InBlueSLD", &Form1::InBlueSLD, "Input blue component slider", 2,
+        {"InBlueSLD", &Form1::InBlueSLD, "Input blue component slider", InBlueSLDToolTip, 2,
          &Form1::InBlueSLD_Change},
-        {"InFFTXT", &Form1::InFFTXT, "Input colour as six hex digits", 4},
-        {"BTN_FF", &Form1::BTN_FF, "Take the hex digits as the input colour", 5,
+        {"InFFTXT", &Form1::InFFTXT, "Input colour as six hex digits", InFFTXTToolTip, 4, nullptr,
+         &Form1::BTN_FF},
+        {"BTN_FF", &Form1::BTN_FF, "Take the hex digits as the input colour", BTN_FFToolTip, 5,
          &Form1::BTN_FF_Click},
-        {"In1677TXT", &Form1::In1677TXT, "Input colour as a 24-bit decimal value", 6},
-        {"BTN_1677to255", &Form1::BTN_1677to255, "Take the 24-bit value as the input colour", 7,
-         &Form1::BTN_1677to255_Click},
-        {"InRedTXT", &Form1::InRedTXT, "Input red component", 8},
-        {"InGreenTXT", &Form1::InGreenTXT, "Input green component", 9},
-        {"InBlueTXT", &Form1::InBlueTXT, "Input blue component", 10},
+        {"In1677TXT", &Form1::In1677TXT, "Input colour as a 24-bit decimal value", In1677TXTToolTip,
+         6, nullptr, &Form1::BTN_1677to255},
+        {"BTN_1677to255", &Form1::BTN_1677to255, "Take the 24-bit value as the input colour",
+         BTN_1677to255ToolTip, 7, &Form1::BTN_1677to255_Click},
+        {"InRedTXT", &Form1::InRedTXT, "Input red component", InRedTXTToolTip, 8, nullptr,
+         &Form1::BTN_255to1677},
+        {"InGreenTXT", &Form1::InGreenTXT, "Input green component", InGreenTXTToolTip, 9, nullptr,
+         &Form1::BTN_255to1677},
+        {"InBlueTXT", &Form1::InBlueTXT, "Input blue component", InBlueTXTToolTip, 10, nullptr,
+         &Form1::BTN_255to1677},
         {"BTN_255to1677", &Form1::BTN_255to1677, "Take the three components as the input colour",
-         11, &Form1::BTN_255to1677_Click},
-        {"InCLRPIC", &Form1::InCLRPIC, "Input colour swatch", 23, &Form1::InCLRPIC_Click},
-        {"OutCLRPIC", &Form1::OutCLRPIC, "Output colour swatch", 24, &Form1::OutCLRPIC_Click},
-        {"OutRedTXT", &Form1::OutRedTXT, "Output red component", 18},
-        {"OutGreenTXT", &Form1::OutGreenTXT, "Output green component", 19},
-        {"OutBlueTXT", &Form1::OutBlueTXT, "Output blue component", 20},
-        {"Out1677TXT", &Form1::Out1677TXT, "Output colour as a 24-bit decimal value", 21},
-        {"OutFFTXT", &Form1::OutFFTXT, "Output colour as six hex digits", 22},
-        {"DarkBTN", &Form1::DarkBTN, "Black Tune: tune the output towards black", 12,
-         &Form1::DarkBTN_Click},
-        {"BrightBTN", &Form1::BrightBTN, "White Tune: tune the output towards white", 13,
-         &Form1::BrightBTN_Click},
-        {"BrightSLD", &Form1::BrightSLD, "Brightness", 3, &Form1::BrightSLD_Change},
-        {"BrightLogCHK", &Form1::BrightLogCHK, "Logistic White Tune", 14,
+         BTN_255to1677ToolTip, 11, &Form1::BTN_255to1677_Click},
+        {"InCLRPIC", &Form1::InCLRPIC, "Input colour swatch", InCLRPICToolTip, 23,
+         &Form1::InCLRPIC_Click},
+        {"OutCLRPIC", &Form1::OutCLRPIC, "Output colour swatch", OutCLRPICToolTip, 24,
+         &Form1::OutCLRPIC_Click},
+        {"OutRedTXT", &Form1::OutRedTXT, "Output red component", OutRedTXTToolTip, 18},
+        {"OutGreenTXT", &Form1::OutGreenTXT, "Output green component", OutGreenTXTToolTip, 19},
+        {"OutBlueTXT", &Form1::OutBlueTXT, "Output blue component", OutBlueTXTToolTip, 20},
+        {"Out1677TXT", &Form1::Out1677TXT, "Output colour as a 24-bit decimal value",
+         Out1677TXTToolTip, 21},
+        {"OutFFTXT", &Form1::OutFFTXT, "Output colour as six hex digits", OutFFTXTToolTip, 22},
+        {"DarkBTN", &Form1::DarkBTN, "Black Tune: tune the output towards black", DarkBTNToolTip,
+         12, &Form1::DarkBTN_Click},
+        {"BrightBTN", &Form1::BrightBTN, "White Tune: tune the output towards white",
+         BrightBTNToolTip, 13, &Form1::BrightBTN_Click},
+        {"BrightSLD", &Form1::BrightSLD, "Brightness", BrightSLDToolTip, 3,
+         &Form1::BrightSLD_Change},
+        {"BrightLogCHK", &Form1::BrightLogCHK, "Logistic White Tune", BrightLogCHKToolTip, 14,
          &Form1::BrightLogCHK_Click},
-        {"CommentTXT", &Form1::CommentTXT, "Comment for the sample log", 15},
-        {"WriteFileBTN", &Form1::WriteFileBTN, "Write both colours to the sample logs", 16,
-         &Form1::WriteFileBTN_Click},
-        {"ExitBTN", &Form1::ExitBTN, "Exit", 17, &Form1::ExitBTN_Click},
+        {"CommentTXT", &Form1::CommentTXT, "Comment for the sample log", CommentTXTToolTip, 15},
+        {"WriteFileBTN", &Form1::WriteFileBTN, "Write both colours to the sample logs",
+         WriteFileBTNToolTip, 16, &Form1::WriteFileBTN_Click},
+        {"ExitBTN", &Form1::ExitBTN, "Exit", ExitBTNToolTip, 17, &Form1::ExitBTN_Click},
     };
     static_assert(
         [] {
@@ -62,6 +74,13 @@ std::span<const Form1::ControlRow> Form1::controlTable() {
                                                   row.handler != nullptr;
                                        }),
                   "a text box has no notification to run a handler on");
+    static_assert(std::ranges::all_of(rows,
+                                      [](const ControlRow &row) {
+                                          return row.enterPresses == nullptr ||
+                                                 std::holds_alternative<QLineEdit * Form1::*>(
+                                                     row.member);
+                                      }),
+                  "only a text box takes Return or Enter to press a button with");
     return rows;
 }
 

@@ -22,10 +22,13 @@ struct Form1::ControlRow {
                  ColourSwatch * Form1::*, QCheckBox * Form1::*>
         member;
     const char *accessibleName; // what a screen reader says the control is for
+    const char *toolTip;        // from Texts.h
     int tabPosition;
     // Runs on the control's notification: a slider's change, a button's, a swatch's or the
     // check box's click.
     void (Form1::*handler)() = nullptr;
+    // The button an input box's Return or Enter presses.
+    QPushButton *Form1::*enterPresses = nullptr;
 };
 
 } // namespace tinctara

@@ -74,6 +74,12 @@ void Form1::createControls() {
                 this->*member = control;
                 control->setObjectName(row.name);
                 control->setAccessibleName(row.accessibleName);
+                // A swatch adds the contrast line to its tooltip whenever the colours change.
+                if constexpr (std::is_same_v<decltype(control), ColourSwatch *>) {
+                    control->setUsage(row.toolTip);
+                } else {
+                    control->setToolTip(row.toolTip);
+                }
                 if constexpr (requires { NotificationOf(control); }) {
                     if (row.handler != nullptr) {
                         connect(control, NotificationOf(control), this, row.handler);
@@ -81,6 +87,14 @@ void Form1::createControls() {
                 }
             },
             row.member);
+    }
+    // Return or Enter in an input box presses the button that takes its text, as a user expects;
+    // the window is no dialog, so no default button takes the key as well.
+    for (const ControlRow &row : controlTable()) {
+        if (row.enterPresses != nullptr) {
+            connect(this->*std::get<QLineEdit * Form1::*>(row.member), &QLineEdit::returnPressed,
+                    this->*row.enterPresses, &QPushButton::click);
+        }
     }
     for (QSlider *slider : findChildren<QSlider *>()) {
         slider->setOrientation(Qt::Horizontal);

@@ -8,12 +8,13 @@
 // itself moves a slider or sets the check box, the notification comes back at once, inside the
 // setting; SLDLock and CHKLock bracket such settings and the handlers return while they are set.
 //
-// Where things live: the controls' names, kinds, accessible names, tab positions and handlers in
-// ControlTable.cpp; the layout pass and the fonts in Form1Layout.cpp, the grid arithmetic in
-// LayoutGrid.cpp, and a caption's fit to its button in CaptionFit.cpp; every caption, message and
-// other text the user reads in Texts.h and Texts.cpp. The log path: WriteFileBTN_Click names the
-// two files and hands each to SampleLogWriter (samplelog/), which composes the record
-// (SampleLogRecord.cpp), encodes it (CodePage.cpp) and appends it (AppendInOneWrite.cpp).
+// Where things live: the controls' names, kinds, accessible names, tool tips, tab positions,
+// handlers and the buttons that Enter in the input boxes presses in ControlTable.cpp; the layout
+// pass and the fonts in Form1Layout.cpp, the grid arithmetic in LayoutGrid.cpp, and a caption's fit
+// to its button in CaptionFit.cpp; every caption, message and other text the user reads in Texts.h
+// and Texts.cpp. The log path: WriteFileBTN_Click names the two files and hands each to
+// SampleLogWriter (samplelog/), which composes the record (SampleLogRecord.cpp), encodes it
+// (CodePage.cpp) and appends it (AppendInOneWrite.cpp).
 //
 // The libraries below the window know nothing of it. picking/ picks a colour from the screen and
 // tells how the pick ended by its signals, which the window connects to; exchange/ moves a
@@ -70,8 +71,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    // One row per control (window/ControlTable.cpp): creation, the accessible names and the tab
-    // order read it.
+    // One row per control (window/ControlTable.cpp): creation, the accessible names, the tool
+    // tips, the Enter key and the tab order read it.
     struct ControlRow;
     static std::span<const ControlRow> controlTable();
     void createControls();

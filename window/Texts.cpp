@@ -107,8 +107,11 @@ QString ContrastText(double ratio) {
              passed.isEmpty() ? QStringLiteral("no level passed") : passed.join(u"; "));
 }
 
-QString SwatchToolTip(const QString &contrastLine) {
-    return contrastLine;
+QString SwatchToolTip(const QString &usage, const QString &contrastLine) {
+    if (usage.isEmpty() || contrastLine.isEmpty()) {
+        return usage + contrastLine;
+    }
+    return usage + '\n' + contrastLine;
 }
 
 QString SwatchDescription(int red, int green, int blue, const QString &value, const QString &hex,

@@ -45,6 +45,69 @@ inline constexpr const char *BrightBTNCaption = "White Tune &W";
 inline constexpr const char *BrightLogCHKCaption = "WTune Logistic &L";
 inline constexpr const char *WriteFileBTNCaption = "Write to Log &R";
 
+// What each control does, shown when the pointer rests on it, in English as the captions are;
+// a button's or the check box's names its access key, an input box's the key that takes it.
+inline constexpr const char *InRedSLDToolTip = "Red of the input colour, 0 to 255";
+inline constexpr const char *InGreenSLDToolTip = "Green of the input colour, 0 to 255";
+inline constexpr const char *InBlueSLDToolTip = "Blue of the input colour, 0 to 255";
+inline constexpr const char *InFFTXTToolTip = "The input colour as six hex digits RRGGBB;\n"
+                                              "Enter or F FFto255/1677 (Alt+F) takes them";
+inline constexpr const char *BTN_FFToolTip = "F FFto255/1677 (Alt+F): takes the six hex digits\n"
+                                             "in the box beside it as the input colour";
+inline constexpr const char *In1677TXTToolTip =
+    "The input colour as one 24-bit value, red in the low byte;\n"
+    "Enter or 1 1677to255 (Alt+1) takes it";
+inline constexpr const char *BTN_1677to255ToolTip = "1 1677to255 (Alt+1): takes the 24-bit value\n"
+                                                    "in the box beside it as the input colour";
+inline constexpr const char *InRedTXTToolTip = "Red of the input colour, 0 to 255;\n"
+                                               "Enter or 2 255to1677 (Alt+2) takes the three boxes";
+inline constexpr const char *InGreenTXTToolTip =
+    "Green of the input colour, 0 to 255;\n"
+    "Enter or 2 255to1677 (Alt+2) takes the three boxes";
+inline constexpr const char *InBlueTXTToolTip =
+    "Blue of the input colour, 0 to 255;\n"
+    "Enter or 2 255to1677 (Alt+2) takes the three boxes";
+inline constexpr const char *BTN_255to1677ToolTip =
+    "2 255to1677 (Alt+2): takes red, green and blue\n"
+    "in the three boxes beside it as the input colour";
+// The swatches' usage, the whole of their tool tips until a line is added after it.
+inline constexpr const char *InCLRPICToolTip =
+    "The input colour. Right button, Menu key or Shift+F10: the menu\n"
+    "to pick a colour from the screen, paste one, or copy this one.\n"
+    "Drag it out to copy it; a colour dropped here becomes the input";
+inline constexpr const char *OutCLRPICToolTip =
+    "The output colour. Right button, Menu key or Shift+F10: the menu\n"
+    "to copy this one, or to pick or paste an input colour.\n"
+    "Drag it out to copy it";
+inline constexpr const char *OutRedTXTToolTip =
+    "Red of the output colour, which the brightness slider tunes";
+inline constexpr const char *OutGreenTXTToolTip =
+    "Green of the output colour, which the brightness slider tunes";
+inline constexpr const char *OutBlueTXTToolTip =
+    "Blue of the output colour, which the brightness slider tunes";
+inline constexpr const char *Out1677TXTToolTip =
+    "The output colour as one 24-bit value, red in the low byte";
+inline constexpr const char *OutFFTXTToolTip = "The output colour as six hex digits RRGGBB";
+inline constexpr const char *DarkBTNToolTip =
+    "Black Tune (Alt+B): the brightness slider tunes the output\n"
+    "towards black, from its right end, where the output is the input";
+inline constexpr const char *BrightBTNToolTip =
+    "White Tune (Alt+W): the brightness slider tunes the output\n"
+    "towards white; with WTune Logistic on, the slider moves to\n"
+    "its neutral place, where the output is the input";
+inline constexpr const char *BrightSLDToolTip =
+    "Brightness: the output is the input colour tuned by this slider,\n"
+    "towards white (at start and after White Tune) or black (Black Tune)";
+inline constexpr const char *BrightLogCHKToolTip =
+    "WTune Logistic (Alt+L): White Tune bends each component\n"
+    "along a curve when on, moves it straight to white when off";
+inline constexpr const char *CommentTXTToolTip =
+    "The comment Write to Log writes with the two colours";
+inline constexpr const char *WriteFileBTNToolTip =
+    "Write to Log (Alt+R): appends the comment, the date and time and\n"
+    "both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder";
+inline constexpr const char *ExitBTNToolTip = "Exit (Alt+X): closes the window";
+
 // The swatch menu's entries, which show their keys as shortcuts rather than with "&".
 inline constexpr const char *PickFromScreenCaption = "Pick from Screen";
 inline constexpr const char *PasteColourCaption = "Paste Colour";
@@ -62,8 +125,8 @@ inline constexpr const char *EnhancedTargetCaption = "Enhanced 7:1";
 // "Contrast 4.62:1, AA; large text AAA", or "Contrast 2.51:1, no level passed".
 QString ContrastText(double ratio);
 
-// A swatch's tooltip: the usage line, when there is one, above the contrast line.
-QString SwatchToolTip(const QString &contrastLine);
+// A swatch's tooltip: its usage lines above the contrast line.
+QString SwatchToolTip(const QString &usage, const QString &contrastLine);
 
 // What a screen reader says of a swatch: its fill in all three notations, then the contrast line.
 QString SwatchDescription(int red, int green, int blue, const QString &value, const QString &hex,

@@ -2,8 +2,9 @@
 # installed_window.sh CMAKE BUILD_DIR VERSION: installs BUILD_DIR into a scratch prefix, runs the
 # installed program in a private X server under a Japanese UTF-8 locale, and works it with real
 # clicks and key presses as a user would: hex and 24-bit input through the access keys, Black
-# Tune, a layout pass from a swatch click, two sample log records, and Exit. The window's caption
-# names VERSION, the build's.
+# Tune, a layout pass from a swatch click, two sample log records, hex and 24-bit input through
+# Return and the keypad's Enter, and Exit. The window's caption names VERSION, the build's, and
+# the window carries the program's icon, which the window manager lists.
 set -euo pipefail
 cmake=$1
 build=$2
@@ -15,6 +16,7 @@ source "$here/window_grid.sh"
 source "$here/sample_log.sh"
 
 require_x_tools
+require_tools xprop
 "$cmake" --install "$build" --prefix "$scratch/prefix" >"$scratch/install.out" 2>&1 ||
     fail "cmake --install $build failed: $(<"$scratch/install.out")"
 program=$scratch/prefix/bin/tinctara
@@ -30,6 +32,15 @@ app_pid=$!
 windows=$(timeout 30 xdotool search --sync --onlyvisible --name "$(caption_pattern "$version")") ||
     fail "no window named \"Tinctara Ver  $version\" appeared"
 window=${windows%%$'\n'*}
+
+# The icon at both sizes, from an installed theme or else built in (Qt searches no theme in the
+# scratch prefix), on a window that the window manager lists.
+icon=$(xprop -id "$window" _NET_WM_ICON)
+[[ $icon == *"Icon (48 x 48):"* && $icon == *"Icon (128 x 128):"* ]] ||
+    fail "the window carries no 48 and 128 px _NET_WM_ICON: ${icon:0:200}"
+[[ "$(xprop -root _NET_CLIENT_LIST)," == *" $(printf '0x%x' "$window"),"* ]] ||
+    fail "the window manager does not list the window in _NET_CLIENT_LIST"
+
 xdotool windowactivate --sync "$window"
 xdotool windowfocus --sync "$window"
 
@@ -73,6 +84,15 @@ press_write_to_log xdotool key alt+r
 expect_logs
 await_swatches "$blue_one" "$orange"
 
+# Return in the hex box and the keypad's Enter in the 24-bit box press the buttons beside them.
+type_into 1.5 3.5 00ff00
+xdotool key Return
+await_pixel "$swatch_x" "$in_swatch_y" 0,255,0 "Return on 00ff00: input swatch"
+type_into 1.5 4.5 255
+xdotool key KP_Enter
+await_pixel "$swatch_x" "$in_swatch_y" 255,0,0 "keypad Enter on 255: input swatch"
+expect_pixel "$swatch_x" "$out_swatch_y" "$orange" "the output side after Enter"
+
 # Alt+X ends the program, and it writes nothing on the way out.
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 cp -r "$workdir" "$scratch/before-exit"
@@ -83,4 +103,4 @@ wait "$app_pid" || status=$?
 app_pid=
 ((status == 0)) || fail "the program exited with status $status after Alt+X"
 diff -r "$scratch/before-exit" "$workdir" >&2 || fail "the program changed its working directory on exit"
-echo "e2e passed: installed window driven through hex, 24-bit, Black Tune, layout, log and exit"
+echo "e2e passed: installed window with its icon driven through hex, 24-bit, Black Tune, layout, log, Enter and exit"

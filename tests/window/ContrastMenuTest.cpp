@@ -50,11 +50,15 @@ protected:
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the choice left a menu open";
     }
 
-    // The line each swatch states, checked to be the same in the tooltips and both menus.
+    // The line each swatch states, checked to be the same in both menus and as the last line of
+    // both tooltips, under the swatch's usage lines.
     QString contrastLine() {
-        const QString line = swatch("InCLRPIC")->toolTip();
-        EXPECT_EQ(swatch("OutCLRPIC")->toolTip(), line);
-        EXPECT_EQ(menuLine("InCLRPIC"), line);
+        const QString line = menuLine("InCLRPIC");
+        for (const char *name : {"InCLRPIC", "OutCLRPIC"}) {
+            const QStringList toolTip = swatch(name)->toolTip().split('\n');
+            EXPECT_GT(toolTip.size(), 1) << name << ": no usage lines above the contrast";
+            EXPECT_EQ(toolTip.last(), line) << name;
+        }
         EXPECT_EQ(menuLine("OutCLRPIC"), line);
         return line;
     }

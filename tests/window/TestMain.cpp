@@ -1,3 +1,5 @@
+#include "window/ApplicationIdentity.h"
+
 #include <QApplication>
 #include <QByteArray>
 
@@ -10,6 +12,8 @@ int main(int argc, char *argv[]) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
     QApplication application(argc, argv);
+    // Named to the desktop and given its icon as the program's application is.
+    tinctara::IdentifyApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -26,7 +26,8 @@ MessageBoxAnswerer::~MessageBoxAnswerer() {
 bool MessageBoxAnswerer::eventFilter(QObject *watched, QEvent *event) {
     auto *box = qobject_cast<QMessageBox *>(watched);
     if (box != nullptr && event->type() == QEvent::Show && !event->spontaneous()) {
-        shown_.push_back({box->text(), box->icon(), box->buttons().size()});
+        shown_.push_back(
+            {box->text(), box->icon(), box->buttons().size(), !box->windowIcon().isNull()});
         // Answered from the box's own event loop, as the user would once it is up.
         QMetaObject::invokeMethod(
             this,

@@ -29,6 +29,7 @@ struct ShownMessage {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     qsizetype buttonCount = 0;
+    bool hasWindowIcon = false;
 };
 
 // Watches the whole application for message boxes, notes each one and presses its OK button
