@@ -1,5 +1,6 @@
 #include "ColourArgument.h"
 
+#include "Quoted.h"
 #include "model/Contrast.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
@@ -58,8 +59,9 @@ ColourReading ReadValueArgument(const QString &text) {
 ColourReading ReadRgbArgument(const QString &text) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 3) {
-        return {std::nullopt, "--rgb takes three components R,G,B, each 0 to 255; '" +
-                                  text.toStdString() + "' has " + std::to_string(parts.size())};
+        return {std::nullopt, "--rgb takes three components R,G,B, each 0 to 255; " +
+                                  Quoted(text).toStdString() + " has " +
+                                  std::to_string(parts.size())};
     }
     ColorState state = StartupState();
     state.InRed = static_cast<int16_t>(TrimInt255(parts[0].toStdU32String()));

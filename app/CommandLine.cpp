@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Quoted.h"
+#include "StandardOutput.h"
 #include "window/Texts.h"
 
 #include <QCoreApplication>
@@ -21,7 +23,6 @@ const char *const QtOptionsWithValue[] = {
     "session",
     "style",
     "stylesheet",
-    "display",
     "geometry",
     "title",
     "name",
@@ -36,9 +37,9 @@ QCommandLineOption Hidden(QCommandLineOption option) {
     return option;
 }
 
-void Write(std::FILE *stream, const QString &text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+// Nothing is left to tell the user when stderr itself fails.
+void WriteErrorLine(const QString &line) {
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 
 } // namespace
@@ -64,13 +65,15 @@ CommandLine::CommandLine(const QStringList &arguments)
                 "one, read as --hex reads it, and the levels passed: \"10.16:1 AA AAA large-AA "
                 "large-AAA\", or \"1.00:1 none\". With --print, after the colour's line.",
                 "RRGGBB"),
-      platform_(Hidden(QCommandLineOption("platform", QString(), "name"))) {
+      platform_(Hidden(QCommandLineOption("platform", QString(), "name"))),
+      display_(Hidden(QCommandLineOption("display", QString(), "name"))) {
     parser_.setApplicationDescription(
         "Shows a colour in three notations, derives a tuned colour from it and appends both to\n"
         "the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.\n"
         "Qt's own options (-platform, -style, ...) are accepted as well.");
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addOptions({help_, version_, hex_, value_, rgb_, print_, contrast_, platform_});
+    parser_.addOptions(
+        {help_, version_, hex_, value_, rgb_, print_, contrast_, platform_, display_});
     for (const char *name : QtOptionsWithValue) {
         parser_.addOption(Hidden(QCommandLineOption(name, QString(), "value")));
     }
@@ -95,10 +98,14 @@ CommandLine::CommandLine(const QStringList &arguments)
 
 QString CommandLine::usageError() const {
     if (!parsed_) {
-        return parser_.errorText();
+        // Qt's text quotes an unknown option whole, however long.
+        const QStringList unknown = parser_.unknownOptionNames();
+        return unknown.isEmpty() ? parser_.errorText()
+                                 : QString("Unknown option %1.").arg(Quoted(unknown.first()));
     }
     if (!parser_.positionalArguments().isEmpty()) {
-        return QString("Unexpected argument '%1'.").arg(parser_.positionalArguments().first());
+        return QString("Unexpected argument %1.")
+            .arg(Quoted(parser_.positionalArguments().first()));
     }
     const qsizetype colours =
         parser_.values(hex_).size() + parser_.values(value_).size() + parser_.values(rgb_).size();
@@ -124,31 +131,35 @@ bool CommandLine::opensWindow() const {
 }
 
 int CommandLine::answerWithoutWindow() const {
+    return FinishStandardOutput(answer());
+}
+
+int CommandLine::answer() const {
     if (const QString error = usageError(); !error.isEmpty()) {
-        Write(stderr, TerminalLine(error) + '\n' + usage());
+        WriteErrorLine(TerminalLine(error));
+        WriteErrorLine("Try 'tinctara --help'.");
         return Refused;
     }
     if (parser_.isSet(help_)) {
-        Write(stdout, usage());
+        WriteOut(usage());
         return 0;
     }
     if (parser_.isSet(version_)) {
-        Write(stdout, QCoreApplication::applicationName() + ' ' +
-                          QCoreApplication::applicationVersion() + '\n');
+        WriteOut(QCoreApplication::applicationName() + ' ' +
+                 QCoreApplication::applicationVersion() + '\n');
         return 0;
     }
     for (const ColourReading *reading : {&reading_, &contrastReading_}) {
         if (!reading->refusal.empty()) {
-            Write(stderr, TerminalLine(QString::fromStdString(reading->refusal)) + '\n');
+            WriteErrorLine(TerminalLine(QString::fromStdString(reading->refusal)));
             return Refused;
         }
     }
     if (prints()) {
-        Write(stdout, QString::fromStdString(ColourLine(*colour())) + '\n');
+        WriteOut(QString::fromStdString(ColourLine(*colour())) + '\n');
     }
     if (contrastReading_.colour) {
-        Write(stdout,
-              QString::fromStdString(ContrastLine(*colour(), *contrastReading_.colour)) + '\n');
+        WriteOut(QString::fromStdString(ContrastLine(*colour(), *contrastReading_.colour)) + '\n');
     }
     return 0;
 }

@@ -16,13 +16,15 @@ public:
     // Exit statuses besides 0.
     static constexpr int NoWindow = 1;
     static constexpr int Refused = 2;
+    // What was printed did not reach stdout: a full disk, a closed stdout.
+    static constexpr int WriteFailed = 3;
 
     explicit CommandLine(const QStringList &arguments);
 
     // False when the command is answered on the terminal alone: help, version, a colour to
     // print, a contrast to work out, or a refusal.
     bool opensWindow() const;
-    // Prints that answer; needs a QCoreApplication. Returns the exit status.
+    // Prints that answer and finishes stdout; needs a QCoreApplication. Returns the exit status.
     int answerWithoutWindow() const;
 
     // The colour the window starts with, if one was given.
@@ -30,11 +32,14 @@ public:
     bool prints() const { return parser_.isSet(print_); }
     // The value of Qt's -platform option, empty when not given.
     QString platform() const { return parser_.value(platform_); }
+    // The value of Qt's -display option, empty when not given.
+    QString display() const { return parser_.value(display_); }
 
 private:
     // Why the command is not one the program takes, empty when it is.
     QString usageError() const;
     QString usage() const;
+    int answer() const;
 
     QCommandLineParser parser_;
     QCommandLineOption help_;
@@ -45,6 +50,7 @@ private:
     QCommandLineOption print_;
     QCommandLineOption contrast_;
     QCommandLineOption platform_;
+    QCommandLineOption display_;
     bool parsed_ = false;
     ColourReading reading_;
     // The colour of --contrast, read when one is given.

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "StandardOutput.h"
 #include "window/Form1.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ QStringList ArgumentsOf(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    tinctara::HoldStandardStreams();
     QCoreApplication::setApplicationName("tinctara");
     QCoreApplication::setApplicationVersion(TINCTARA_VERSION);
     // Read before any application object exists: help, version and a printed colour need no
@@ -29,8 +31,9 @@ int main(int argc, char *argv[]) {
         QCoreApplication core(argc, argv);
         return command.answerWithoutWindow();
     }
-    if (const QString missing = tinctara::MissingDisplay(command.platform()); !missing.isEmpty()) {
-        std::fprintf(stderr, "%s\n", missing.toUtf8().constData());
+    if (const QString unusable = tinctara::UnusableDisplay(command.platform(), command.display());
+        !unusable.isEmpty()) {
+        std::fprintf(stderr, "%s\n", unusable.toUtf8().constData());
         return tinctara::CommandLine::NoWindow;
     }
     std::optional<tinctara::StartupFailureGuard> guard(std::in_place);
@@ -44,7 +47,8 @@ int main(int argc, char *argv[]) {
     window.show();
     const int status = application.exec();
     if (command.prints()) {
-        std::printf("%s\n", tinctara::ColourLine(window.colorState()).c_str());
+        tinctara::WriteOut(QString::fromStdString(tinctara::ColourLine(window.colorState())) +
+                           '\n');
     }
-    return status;
+    return tinctara::FinishStandardOutput(status);
 }
