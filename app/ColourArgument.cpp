@@ -1,5 +1,6 @@
 #include "ColourArgument.h"
 
+#include "Quoted.h"
 #include "exchange/ColourText.h"
 #include "model/ColourTextReading.h"
 #include "model/Contrast.h"
@@ -51,10 +52,6 @@ ColourReading ComponentsReading(int red, int green, int blue) {
     return Completed(state);
 }
 
-std::string Quoted(const QString &text) {
-    return QString("'%1'").arg(text).toStdString();
-}
-
 // Each reading of a number with the option that gives it.
 std::string ReadingsText(const AmbiguousNumber &readings) {
     const std::string value =
@@ -77,16 +74,18 @@ std::string RefusalText(ColourTextRefusal refusal, const QString &text) {
     case ColourTextRefusal::NotAForm:
         break;
     case ColourTextRefusal::ValueAbove16777215:
-        return "--colour: " + Quoted(text) + " is above 16777215, the largest 24-bit value";
+        return "--colour: " + Quoted(text).toStdString() +
+               " is above 16777215, the largest 24-bit value";
     case ColourTextRefusal::TopByteNotZero:
-        return "--colour: " + Quoted(text) +
+        return "--colour: " + Quoted(text).toStdString() +
                " has a top byte that is not zero; a 24-bit value has six hex digits";
     case ColourTextRefusal::ComponentAbove255:
-        return "--colour: " + Quoted(text) + " has a component above 255";
+        return "--colour: " + Quoted(text).toStdString() + " has a component above 255";
     case ColourTextRefusal::HslOutOfRange:
-        return "--colour: " + Quoted(text) + " has a hue above 360 or a percentage above 100";
+        return "--colour: " + Quoted(text).toStdString() +
+               " has a hue above 360 or a percentage above 100";
     }
-    return "--colour takes a colour form or a colour name; " + Quoted(text) +
+    return "--colour takes a colour form or a colour name; " + Quoted(text).toStdString() +
            " is neither (--list-formats shows the forms)";
 }
 
@@ -117,8 +116,9 @@ ColourReading ReadValueRedHighArgument(const QString &text) {
 ColourReading ReadRgbArgument(const QString &text) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 3) {
-        return {std::nullopt, "--rgb takes three components R,G,B, each 0 to 255; '" +
-                                  text.toStdString() + "' has " + std::to_string(parts.size())};
+        return {std::nullopt, "--rgb takes three components R,G,B, each 0 to 255; " +
+                                  Quoted(text).toStdString() + " has " +
+                                  std::to_string(parts.size())};
     }
     return ComponentsReading(static_cast<int>(TrimInt255(parts[0].toStdU32String())),
                              static_cast<int>(TrimInt255(parts[1].toStdU32String())),
@@ -131,7 +131,7 @@ ColourReading ReadColourArgument(const QString &text) {
         return ComponentsReading(colour->red, colour->green, colour->blue);
     }
     if (const AmbiguousNumber *readings = std::get_if<AmbiguousNumber>(&reading)) {
-        return {std::nullopt, "--colour: " + Quoted(text) +
+        return {std::nullopt, "--colour: " + Quoted(text).toStdString() +
                                   " can be read more than one way: " + ReadingsText(*readings)};
     }
     const ColourTextRefusal refusal = std::get<ColourTextRefusal>(reading);

@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
+#include "Quoted.h"
 #include "SamplesCommand.h"
+#include "StandardOutput.h"
 #include "window/Texts.h"
 
 #include <QCoreApplication>
@@ -22,7 +24,6 @@ const char *const QtOptionsWithValue[] = {
     "session",
     "style",
     "stylesheet",
-    "display",
     "geometry",
     "title",
     "name",
@@ -37,9 +38,9 @@ QCommandLineOption Hidden(QCommandLineOption option) {
     return option;
 }
 
-void Write(std::FILE *stream, const QString &text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+// Nothing is left to tell the user when stderr itself fails.
+void WriteErrorLine(const QString &line) {
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 
 } // namespace
@@ -87,7 +88,8 @@ CommandLine::CommandLine(const QStringList &arguments)
                "Prints the records of the sample log ColorSMP.CSV in the working directory, "
                "newest last, as lines \"date time RRGGBB RRGGBB comment\" (input colour, then "
                "output colour), and exits."),
-      platform_(Hidden(QCommandLineOption("platform", QString(), "name"))) {
+      platform_(Hidden(QCommandLineOption("platform", QString(), "name"))),
+      display_(Hidden(QCommandLineOption("display", QString(), "name"))) {
     parser_.setApplicationDescription(
         "Shows a colour in three notations, derives a tuned colour from it and appends both to\n"
         "the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.\n"
@@ -99,7 +101,7 @@ CommandLine::CommandLine(const QStringList &arguments)
         "  tinctara --value-red-high 16744448 --print --format vb    # &H000080FF&");
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOptions({help_, version_, colour_, hex_, value_, valueRedHigh_, rgb_, print_,
-                        format_, listFormats_, contrast_, samples_, platform_});
+                        format_, listFormats_, contrast_, samples_, platform_, display_});
     for (const char *name : QtOptionsWithValue) {
         parser_.addOption(Hidden(QCommandLineOption(name, QString(), "value")));
     }
@@ -133,18 +135,23 @@ CommandLine::CommandLine(const QStringList &arguments)
         if (const std::optional<PrintFormat> named = PrintFormat::named(format, userForms_.forms)) {
             printFormat_ = *named;
         } else {
-            formatRefusal_ = "--format takes a format's name or a template with {placeholders}; '" +
-                             format.toStdString() + "' is neither (--list-formats shows the names)";
+            formatRefusal_ = "--format takes a format's name or a template with {placeholders}; " +
+                             Quoted(format).toStdString() +
+                             " is neither (--list-formats shows the names)";
         }
     }
 }
 
 QString CommandLine::usageError() const {
     if (!parsed_) {
-        return parser_.errorText();
+        // Qt's text quotes an unknown option whole, however long.
+        const QStringList unknown = parser_.unknownOptionNames();
+        return unknown.isEmpty() ? parser_.errorText()
+                                 : QString("Unknown option %1.").arg(Quoted(unknown.first()));
     }
     if (!parser_.positionalArguments().isEmpty()) {
-        return QString("Unexpected argument '%1'.").arg(parser_.positionalArguments().first());
+        return QString("Unexpected argument %1.")
+            .arg(Quoted(parser_.positionalArguments().first()));
     }
     qsizetype colours = 0;
     for (const QCommandLineOption *option : {&colour_, &hex_, &value_, &valueRedHigh_, &rgb_}) {
@@ -169,8 +176,8 @@ QString CommandLine::usageError() const {
     }
     if (parser_.isSet(format_) && parser_.isSet(samples_)) {
         if (!SamplesPaletteFormat(parser_.value(format_).toStdString())) {
-            return QString("Unknown palette format '%1': give gpl or css.")
-                .arg(parser_.value(format_));
+            return QString("Unknown palette format %1: give gpl or css.")
+                .arg(Quoted(parser_.value(format_)));
         }
     }
     return {};
@@ -187,17 +194,22 @@ bool CommandLine::opensWindow() const {
 }
 
 int CommandLine::answerWithoutWindow() const {
+    return FinishStandardOutput(answer());
+}
+
+int CommandLine::answer() const {
     if (const QString error = usageError(); !error.isEmpty()) {
-        Write(stderr, TerminalLine(error) + '\n' + usage());
+        WriteErrorLine(TerminalLine(error));
+        WriteErrorLine("Try 'tinctara --help'.");
         return Refused;
     }
     if (parser_.isSet(help_)) {
-        Write(stdout, usage());
+        WriteOut(usage());
         return 0;
     }
     if (parser_.isSet(version_)) {
-        Write(stdout, QCoreApplication::applicationName() + ' ' +
-                          QCoreApplication::applicationVersion() + '\n');
+        WriteOut(QCoreApplication::applicationName() + ' ' +
+                 QCoreApplication::applicationVersion() + '\n');
         return 0;
     }
     if (parser_.isSet(samples_)) {
@@ -208,24 +220,23 @@ int CommandLine::answerWithoutWindow() const {
     }
     if (parser_.isSet(listFormats_)) {
         for (const QString &warning : userForms_.warnings) {
-            Write(stderr, warning + '\n');
+            WriteErrorLine(warning);
         }
-        Write(stdout, QString::fromStdString(FormatList(userForms_.forms)));
+        WriteOut(QString::fromStdString(FormatList(userForms_.forms)));
         return 0;
     }
     for (const std::string &refusal :
          {reading_.refusal, contrastReading_.refusal, formatRefusal_}) {
         if (!refusal.empty()) {
-            Write(stderr, TerminalLine(QString::fromStdString(refusal)) + '\n');
+            WriteErrorLine(TerminalLine(QString::fromStdString(refusal)));
             return Refused;
         }
     }
     if (prints()) {
-        Write(stdout, QString::fromStdString(printedLine(*colour())) + '\n');
+        WriteOut(QString::fromStdString(printedLine(*colour())) + '\n');
     }
     if (contrastReading_.colour) {
-        Write(stdout,
-              QString::fromStdString(ContrastLine(*colour(), *contrastReading_.colour)) + '\n');
+        WriteOut(QString::fromStdString(ContrastLine(*colour(), *contrastReading_.colour)) + '\n');
     }
     return 0;
 }

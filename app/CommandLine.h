@@ -18,13 +18,15 @@ public:
     static constexpr int NoWindow = 1;
     static constexpr int Refused = 2;
     static constexpr int LogUnreadable = 3; // --samples: the sample log cannot be read
+    // What was printed did not reach stdout: a full disk, a closed stdout.
+    static constexpr int WriteFailed = 5;
 
     explicit CommandLine(const QStringList &arguments);
 
     // False when the command is answered on the terminal alone: help, version, the list of
     // formats, a colour to print, a contrast to work out, the sample log's records, or a refusal.
     bool opensWindow() const;
-    // Prints that answer; needs a QCoreApplication. Returns the exit status.
+    // Prints that answer and finishes stdout; needs a QCoreApplication. Returns the exit status.
     int answerWithoutWindow() const;
 
     // The colour the window starts with, if one was given.
@@ -34,11 +36,14 @@ public:
     std::string printedLine(const ColorState &state) const { return printFormat_.line(state); }
     // The value of Qt's -platform option, empty when not given.
     QString platform() const { return parser_.value(platform_); }
+    // The value of Qt's -display option, empty when not given.
+    QString display() const { return parser_.value(display_); }
 
 private:
     // Why the command is not one the program takes, empty when it is.
     QString usageError() const;
     QString usage() const;
+    int answer() const;
 
     QCommandLineParser parser_;
     QCommandLineOption help_;
@@ -56,6 +61,7 @@ private:
     QCommandLineOption contrast_;
     QCommandLineOption samples_;
     QCommandLineOption platform_;
+    QCommandLineOption display_;
     bool parsed_ = false;
     ColourReading reading_;
     // The colour of --contrast, read when one is given.

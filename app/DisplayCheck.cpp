@@ -1,12 +1,14 @@
 #include "DisplayCheck.h"
 
 #include "CommandLine.h"
+#include "DisplayProbe.h"
 #include "window/Texts.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -18,15 +20,29 @@ bool Set(const char *variable) {
     return !qEnvironmentVariableIsEmpty(variable);
 }
 
-bool X11Reachable() {
-    return Set("DISPLAY");
+enum class Platform { Wayland, X11, Other };
+
+// The platforms Qt tries, in its order: the -platform option, else QT_QPA_PLATFORM, as a list
+// "first;second" whose names may carry ":options"; else Wayland, in a Wayland session or with
+// WAYLAND_DISPLAY set, then X11.
+std::vector<Platform> PlatformsTried(const QString &platformOption) {
+    const QString requested =
+        platformOption.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformOption;
+    if (requested.isEmpty()) {
+        return {Platform::Wayland, Platform::X11};
+    }
+    std::vector<Platform> platforms;
+    for (const QString &entry : requested.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0);
+        platforms.push_back(name == QLatin1String("xcb")                ? Platform::X11
+                            : name.startsWith(QLatin1String("wayland")) ? Platform::Wayland
+                                                                        : Platform::Other);
+    }
+    return platforms;
 }
 
-// Without WAYLAND_DISPLAY the Wayland client library tries "wayland-0" in XDG_RUNTIME_DIR.
-bool WaylandReachable() {
-    return Set("WAYLAND_DISPLAY") || Set("WAYLAND_SOCKET") ||
-           (Set("XDG_RUNTIME_DIR") &&
-            QFileInfo::exists(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath("wayland-0")));
+DeadlineSocket::Deadline AnswerDeadline() {
+    return std::chrono::steady_clock::now() + std::chrono::seconds(AnswerSeconds);
 }
 
 QtMessageHandler PreviousHandler = nullptr;
@@ -77,28 +93,61 @@ void ReplayHeldMessages() {
 
 } // namespace
 
-QString MissingDisplay(const QString &platformOption) {
-    const QString requested =
-        platformOption.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformOption;
-    // Qt tries a list "first;second" in turn; each name may carry ":options".
-    bool x11 = requested.isEmpty();
-    bool wayland = requested.isEmpty();
-    for (const QString &entry : requested.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString name = entry.section(QLatin1Char(':'), 0, 0);
-        if (name == QLatin1String("xcb")) {
-            x11 = true;
-        } else if (name.startsWith(QLatin1String("wayland"))) {
-            wayland = true;
-        } else {
+QString UnusableDisplay(const QString &platformOption, const QString &displayOption) {
+    const bool chosen = !platformOption.isEmpty() || Set("QT_QPA_PLATFORM");
+    bool x11Unset = false;
+    bool waylandUnset = false;
+    QString refusal;
+    for (const Platform platform : PlatformsTried(platformOption)) {
+        ProbeOutcome outcome{ProbeOutcome::Kind::Answered, {}};
+        if (platform == Platform::Other) {
             return {};
         }
+        if (platform == Platform::X11) {
+            const QString display =
+                displayOption.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayOption;
+            if (display.isEmpty()) {
+                x11Unset = true;
+                continue;
+            }
+            outcome = ProbeXDisplay(display, AnswerDeadline());
+        } else {
+            // Qt takes over a connected descriptor, which a check cannot share.
+            if (Set("WAYLAND_SOCKET")) {
+                return {};
+            }
+            // Without WAYLAND_DISPLAY the Wayland client library tries "wayland-0" in
+            // XDG_RUNTIME_DIR, and Qt tries Wayland by default only in a Wayland session.
+            const QString name =
+                Set("WAYLAND_DISPLAY") ? qEnvironmentVariable("WAYLAND_DISPLAY") : "wayland-0";
+            const QString path = QDir::isAbsolutePath(name)
+                                     ? name
+                                     : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(name);
+            const bool tried = chosen || Set("WAYLAND_DISPLAY") ||
+                               qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland";
+            if (!Set("WAYLAND_DISPLAY") && (!tried || !QFileInfo::exists(path))) {
+                waylandUnset = true;
+                continue;
+            }
+            outcome = ProbeWaylandDisplay(name, path, AnswerDeadline());
+        }
+        if (outcome.kind == ProbeOutcome::Kind::Answered) {
+            return {};
+        }
+        // Qt would wait for ever on a silent display; a refused one makes it try the next.
+        if (outcome.kind == ProbeOutcome::Kind::Silent) {
+            return CannotOpenWindow(outcome.reason);
+        }
+        if (refusal.isEmpty()) {
+            refusal = outcome.reason;
+        }
     }
-    if ((x11 && X11Reachable()) || (wayland && WaylandReachable())) {
-        return {};
+    if (!refusal.isEmpty()) {
+        return CannotOpenWindow(refusal);
     }
-    const QString unset = x11 && wayland ? "DISPLAY and WAYLAND_DISPLAY are not set"
-                          : x11          ? "DISPLAY is not set"
-                                         : "WAYLAND_DISPLAY is not set";
+    const QString unset = x11Unset && waylandUnset ? "DISPLAY and WAYLAND_DISPLAY are not set"
+                          : x11Unset               ? "DISPLAY is not set"
+                                                   : "WAYLAND_DISPLAY is not set";
     return CannotOpenWindow("no display (" + unset +
                             "); run it in a desktop session, or give --print with a colour");
 }

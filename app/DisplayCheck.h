@@ -8,10 +8,12 @@
 
 namespace tinctara {
 
-// Why no window can open on the platforms Qt will try (the -platform option, else
-// QT_QPA_PLATFORM, else its default of X11 or Wayland); empty when one may. Platforms that need
-// no display, such as offscreen and minimal, always may.
-QString MissingDisplay(const QString &platformOption);
+// The line for stderr when no window can open on the platforms Qt will try, in its order (the
+// -platform option, else QT_QPA_PLATFORM, else Wayland and X11): none has a display, every one
+// refuses, or one does not answer within AnswerSeconds, on which Qt would wait for ever; empty
+// when one answers. The -display option names the X display before DISPLAY does. Platforms that
+// need no display, such as offscreen and minimal, always may.
+QString UnusableDisplay(const QString &platformOption, const QString &displayOption);
 
 // For its lifetime a fatal message from Qt, as when DISPLAY names a server that is not running,
 // ends the program with that one line rather than with abort().

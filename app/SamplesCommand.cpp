@@ -1,5 +1,6 @@
 #include "SamplesCommand.h"
 
+#include "StandardOutput.h"
 #include "samplelog/SampleLogReader.h"
 #include "window/Texts.h"
 
@@ -37,10 +38,6 @@ void WriteLine(std::FILE *stream, const QString &text) {
     std::fprintf(stream, "%s\n", text.toUtf8().constData());
 }
 
-void Write(const std::string &text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
 std::string RecordLine(const SampleRecord &record) {
     std::string line =
         record.date + ' ' + record.time + ' ' + record.input.hex + ' ' + record.output.hex;
@@ -71,15 +68,15 @@ int PrintSamples(std::optional<PaletteFormat> palette, int unreadableStatus) {
     std::optional<PaletteComposer> composer;
     if (!failure && palette) {
         composer.emplace(*palette, PaletteSides::Both);
-        Write(composer->header("ColorSMP"));
+        WriteOut(composer->header("ColorSMP"));
     }
     if (!failure) {
         failure = reader.visit(0, reader.size(), [&composer](size_t, const SampleRecord &record) {
-            Write(composer ? composer->entries(record) : RecordLine(record));
+            WriteOut(composer ? composer->entries(record) : RecordLine(record));
         });
     }
     if (!failure && composer) {
-        Write(composer->footer());
+        WriteOut(composer->footer());
     }
     if (failure) {
         std::fflush(stdout);

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "StandardOutput.h"
 #include "window/ApplicationIdentity.h"
 #include "window/Form1.h"
 
@@ -21,6 +22,7 @@ QStringList ArgumentsOf(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    tinctara::HoldStandardStreams();
     QCoreApplication::setApplicationName("tinctara");
     QCoreApplication::setApplicationVersion(TINCTARA_VERSION);
     // Read before any application object exists: help, version and a printed colour need no
@@ -30,8 +32,9 @@ int main(int argc, char *argv[]) {
         QCoreApplication core(argc, argv);
         return command.answerWithoutWindow();
     }
-    if (const QString missing = tinctara::MissingDisplay(command.platform()); !missing.isEmpty()) {
-        std::fprintf(stderr, "%s\n", missing.toUtf8().constData());
+    if (const QString unusable = tinctara::UnusableDisplay(command.platform(), command.display());
+        !unusable.isEmpty()) {
+        std::fprintf(stderr, "%s\n", unusable.toUtf8().constData());
         return tinctara::CommandLine::NoWindow;
     }
     std::optional<tinctara::StartupFailureGuard> guard(std::in_place);
@@ -45,7 +48,7 @@ int main(int argc, char *argv[]) {
     window.show();
     const int status = application.exec();
     if (command.prints()) {
-        std::printf("%s\n", command.printedLine(window.colorState()).c_str());
+        tinctara::WriteOut(QString::fromStdString(command.printedLine(window.colorState())) + '\n');
     }
-    return status;
+    return tinctara::FinishStandardOutput(status);
 }

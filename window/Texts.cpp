@@ -9,13 +9,6 @@
 namespace tinctara {
 namespace {
 
-// strerror would follow LC_MESSAGES; the message must read the same everywhere.
-QString SystemErrorText(int error) {
-    const char *description = strerrordesc_np(error);
-    return description != nullptr ? QString(description)
-                                  : QStringLiteral("Unknown error %1").arg(error);
-}
-
 QString ReasonText(const LogFailureReason &reason) {
     using Cause = LogFailureReason::Cause;
     switch (reason.cause) {
@@ -69,6 +62,13 @@ QString SampleLogFailureText(const SampleLogFailure &failure) {
 QString PickFailureText(PickFailure) {
     return QStringLiteral(
         "デスクトップポータルから色を受け取れません no colour from the desktop portal");
+}
+
+// strerror would follow LC_MESSAGES; the message must read the same everywhere.
+QString SystemErrorText(int error) {
+    const char *description = strerrordesc_np(error);
+    return description != nullptr ? QString(description)
+                                  : QStringLiteral("Unknown error %1").arg(error);
 }
 
 QString TerminalLine(const QString &message) {

@@ -24,6 +24,9 @@ QString SampleLogFailureText(const SampleLogFailure &failure);
 // The message for a pick from the screen that gave no colour.
 QString PickFailureText(PickFailure reason);
 
+// The system's description of an errno value, in English whatever the locale.
+QString SystemErrorText(int error);
+
 // A message as the terminal the program was started from shows it.
 QString TerminalLine(const QString &message);
 

@@ -11,10 +11,17 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <memory>
+
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tinctara::test {
 namespace {
@@ -108,6 +115,13 @@ Options:
 std::string Refusal(const char *message) {
     return "tinctara: " + std::string(message) + "\n";
 }
+// A command the program does not take: the reason, then where to read the usage.
+std::string UsageError(const std::string &message) {
+    return "tinctara: " + message + "\nTry 'tinctara --help'.\n";
+}
+// 100 000 characters, of which a message quotes the first 60.
+const QString Huge = QString(100000, QLatin1Char('7'));
+const std::string Sixty = std::string(60, '7') + "...";
 const std::string NoDisplay = "tinctara: cannot open a window: no display (DISPLAY and "
                               "WAYLAND_DISPLAY are not set); run it in a desktop session, or "
                               "give --print with a colour\n";
@@ -135,11 +149,10 @@ TEST_P(CommandLineTest, PrintsAndEndsWithItsStatus) {
 }
 
 const std::string Orange = "FF8000 33023 255,128,0\n";
-const std::string NothingToCompare = "tinctara: --contrast compares with the colour of a colour "
-                                     "option (--colour, --hex, ...): give one.\n" +
-                                     HelpText;
-const std::string OneColour = "tinctara: Give one colour: one of --colour, --hex, --value, "
-                              "--value-red-high and --rgb, once.\n";
+const std::string NothingToCompare = UsageError(
+    "--contrast compares with the colour of a colour option (--colour, --hex, ...): give one.");
+const std::string OneColour = UsageError("Give one colour: one of --colour, --hex, --value, "
+                                         "--value-red-high and --rgb, once.");
 const std::string OrangeReadings =
     "can be read more than one way: red in the low byte: FF8000 (--value 33023); red in the "
     "high byte: 0080FF (--value-red-high 33023)\n";
@@ -202,37 +215,44 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "tinctara: --rgb takes three components R,G,B, each 0 to 255; '1,2' has 2\n",
                    2},
-        Invocation{
-            "UnknownOption", {"--bogus"}, "", "tinctara: Unknown option 'bogus'.\n" + HelpText, 2},
+        Invocation{"RgbHugeArgumentCut",
+                   {"--rgb", Huge, "--print"},
+                   "",
+                   "tinctara: --rgb takes three components R,G,B, each 0 to 255; '" + Sixty +
+                       "' has 1\n",
+                   2},
+        Invocation{"UnknownOption", {"--bogus"}, "", UsageError("Unknown option 'bogus'."), 2},
+        Invocation{"UnknownHugeOptionCut",
+                   {"--" + Huge},
+                   "",
+                   UsageError("Unknown option '" + Sixty + "'."),
+                   2},
+        // Sixty characters, not bytes: a cut never splits one.
+        Invocation{"UnexpectedArgumentCutInCharacters",
+                   {QString(61, QChar(0x00e9))},
+                   "",
+                   UsageError("Unexpected argument '" + QString(60, QChar(0x00e9)).toStdString() +
+                              "...'."),
+                   2},
         Invocation{"UnknownShortOption",
                    {"-x", "--hex", "ff8000", "--print"},
                    "",
-                   "tinctara: Unknown option 'x'.\n" + HelpText,
+                   UsageError("Unknown option 'x'."),
                    2},
         Invocation{"MissingValue",
                    {"--print", "--rgb"},
                    "",
-                   "tinctara: Missing value after '--rgb'.\n" + HelpText,
+                   UsageError("Missing value after '--rgb'."),
                    2},
-        Invocation{"UnexpectedArgument",
-                   {"ff8000"},
-                   "",
-                   "tinctara: Unexpected argument 'ff8000'.\n" + HelpText,
-                   2},
-        Invocation{"TwoColours",
-                   {"--hex", "ff8000", "--value", "1", "--print"},
-                   "",
-                   OneColour + HelpText,
-                   2},
-        Invocation{"OneColourTwice",
-                   {"--rgb", "1,2,3", "--rgb", "4,5,6", "--print"},
-                   "",
-                   OneColour + HelpText,
-                   2},
+        Invocation{
+            "UnexpectedArgument", {"ff8000"}, "", UsageError("Unexpected argument 'ff8000'."), 2},
+        Invocation{"TwoColours", {"--hex", "ff8000", "--value", "1", "--print"}, "", OneColour, 2},
+        Invocation{
+            "OneColourTwice", {"--rgb", "1,2,3", "--rgb", "4,5,6", "--print"}, "", OneColour, 2},
         Invocation{"TwoColoursNewOptions",
                    {"--colour", "#fff", "--value-red-high", "1", "--print"},
                    "",
-                   OneColour + HelpText,
+                   OneColour,
                    2},
         // --colour takes every form paste takes, and the colour names.
         Invocation{"ColourVb",
@@ -343,8 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
             "FormatWithoutPrint",
             {"--hex", "ff8000", "--format", "hex"},
             "",
-            "tinctara: --format chooses what --print or --samples prints; give one of them too.\n" +
-                HelpText,
+            UsageError("--format chooses what --print or --samples prints; give one of them too."),
             2},
         // The ratio rounded down to hundredths and the levels it passes, without a window.
         Invocation{"ContrastBlackOnWhite",
@@ -413,12 +432,12 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"ContrastTwice",
                    {"--hex", "ff8000", "--contrast", "ffffff", "--contrast", "000000"},
                    "",
-                   "tinctara: Give --contrast once.\n" + HelpText,
+                   UsageError("Give --contrast once."),
                    2},
         Invocation{"ContrastMissingValue",
                    {"--hex", "ff8000", "--contrast"},
                    "",
-                   "tinctara: Missing value after '--contrast'.\n" + HelpText,
+                   UsageError("Missing value after '--contrast'."),
                    2},
         Invocation{"ListFormats", {"--list-formats"}, BuiltInFormats, "", 0},
         Invocation{"ListFormatsBeforeAColour",
@@ -573,31 +592,28 @@ INSTANTIATE_TEST_SUITE_P(
                           LogOf(TwoRecords),
                           {"--samples", "--format", "txt"},
                           "",
-                          "tinctara: Unknown palette format 'txt': give gpl or css.\n" + HelpText,
+                          UsageError("Unknown palette format 'txt': give gpl or css."),
                           2},
         SamplesInvocation{
             "FormatWithoutSamples",
             LogOf(TwoRecords),
             {"--format", "gpl"},
             "",
-            "tinctara: --format chooses what --print or --samples prints; give one of them too.\n" +
-                HelpText,
+            UsageError("--format chooses what --print or --samples prints; give one of them too."),
             2},
         SamplesInvocation{"SamplesWithAColour",
                           LogOf(TwoRecords),
                           {"--samples", "--hex", "ff8000"},
                           "",
-                          "tinctara: --samples prints the sample log: give it no colour and no "
-                          "--print.\n" +
-                              HelpText,
+                          UsageError("--samples prints the sample log: give it no colour and no "
+                                     "--print."),
                           2},
         SamplesInvocation{"SamplesWithPrint",
                           LogOf(TwoRecords),
                           {"--print", "--samples"},
                           "",
-                          "tinctara: --samples prints the sample log: give it no colour and no "
-                          "--print.\n" +
-                              HelpText,
+                          UsageError("--samples prints the sample log: give it no colour and no "
+                                     "--print."),
                           2}),
     [](const ::testing::TestParamInfo<SamplesInvocation> &info) {
         return std::string(info.param.name);
@@ -643,24 +659,269 @@ TEST(CommandLineFormsFileTest, TakesTheUsersFormsAndNamesTheLinesLeftOut) {
 }
 
 // Qt's abort when its platform plugin cannot start becomes one line, with the plugin's own
-// reason, and the same status. A display socket in a directory that does not exist can never
-// be served.
+// reason, and the same status.
 TEST(CommandLineDisplayTest, APlatformThatCannotStartEndsWithOneLineNotAnAbort) {
-    const std::string noServer = "/nonexistent/tinctara-test-display:0";
+    const Ended run = RunProgram({"-platform", "bogus"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tinctara: cannot open a window: Could not find the Qt platform plugin "
+                       "\"bogus\" in \"\"\n");
+}
+
+// What the program prints must reach stdout; when it cannot, one line says why, and the status
+// is 3, never 0.
+enum class Output { Full, Closed };
+
+struct OutputFailure {
+    const char *name;
+    QStringList arguments;
+    Output output;
+    std::string err;
+};
+
+std::ostream &operator<<(std::ostream &stream, const OutputFailure &failure) {
+    return stream << failure.arguments.join(' ').toStdString();
+}
+
+class OutputFailureTest : public ::testing::TestWithParam<OutputFailure> {};
+
+TEST_P(OutputFailureTest, SaysWhyAndEndsWithItsOwnStatus) {
+    const OutputFailure &expected = GetParam();
+    QProcess process;
+    if (expected.output == Output::Full) {
+        process.setStandardOutputFile("/dev/full");
+    } else {
+        process.setChildProcessModifier([] { close(STDOUT_FILENO); });
+    }
+    Start(process, expected.arguments);
+    ASSERT_TRUE(process.waitForFinished(20000)) << "the program did not end";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "the program crashed";
+    EXPECT_EQ(process.readAllStandardError().toStdString(), expected.err);
+    EXPECT_EQ(process.exitCode(), 5);
+}
+
+const std::string DiskFull = "tinctara: cannot write to standard output: No space left on device\n";
+const std::string StdoutClosed = "tinctara: cannot write to standard output: Bad file descriptor\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutputFailureTest,
+    ::testing::Values(
+        OutputFailure{"PrintIntoFullDisk", {"--hex", "ff8000", "--print"}, Output::Full, DiskFull},
+        OutputFailure{"VersionIntoFullDisk", {"--version"}, Output::Full, DiskFull},
+        OutputFailure{"HelpIntoFullDisk", {"--help"}, Output::Full, DiskFull},
+        OutputFailure{"ContrastIntoFullDisk",
+                      {"--hex", "000000", "--contrast", "ffffff"},
+                      Output::Full,
+                      DiskFull},
+        OutputFailure{
+            "PrintIntoClosedStdout", {"--hex", "ff8000", "--print"}, Output::Closed, StdoutClosed},
+        OutputFailure{"VersionIntoClosedStdout", {"--version"}, Output::Closed, StdoutClosed},
+        OutputFailure{"HelpIntoClosedStdout", {"-h"}, Output::Closed, StdoutClosed},
+        OutputFailure{"FormatListIntoFullDisk", {"--list-formats"}, Output::Full, DiskFull}),
+    [](const ::testing::TestParamInfo<OutputFailure> &info) {
+        return std::string(info.param.name);
+    });
+
+// A stream socket at a path, or at an abstract name when the path starts with a zero byte, held
+// for the test's lifetime. Listening, it takes connections into its backlog and never answers
+// them; only bound, it refuses every connection.
+class FakeServer {
+public:
+    FakeServer(const std::string &path, bool listens) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.data(), path.size());
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
+        descriptor_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        bound_ = bind(descriptor_, reinterpret_cast<const sockaddr *>(&address), length) == 0 &&
+                 (!listens || listen(descriptor_, 8) == 0);
+    }
+    ~FakeServer() {
+        if (descriptor_ != -1) {
+            close(descriptor_);
+        }
+    }
+    FakeServer(const FakeServer &) = delete;
+    FakeServer &operator=(const FakeServer &) = delete;
+    bool bound() const { return bound_; }
+
+private:
+    int descriptor_ = -1;
+    bool bound_ = false;
+};
+
+// The abstract socket libxcb tries first for display N.
+std::string XSocketName(int display) {
+    return std::string(1, '\0') + "/tmp/.X11-unix/X" + std::to_string(display);
+}
+
+// Every way start-up fails ends with one line naming the display and the cause, status 1, and
+// no line of Qt's: fake servers that never answer, dead sockets, and an Xvfb that refuses the
+// authorisation it is offered.
+class StartupFailureTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sockets = new QTemporaryDir;
+        deadWayland =
+            std::make_unique<FakeServer>(sockets->filePath("dead-wayland").toStdString(), false);
+        hungWayland =
+            std::make_unique<FakeServer>(sockets->filePath("hung-wayland").toStdString(), true);
+        hungX = FreeXDisplay(true, hungXDisplay);
+        deadX = FreeXDisplay(false, deadXDisplay);
+        StartXvfbWithCookie();
+    }
+    static void TearDownTestSuite() {
+        xvfb->kill();
+        xvfb->waitForFinished();
+        delete xvfb;
+        hungX.reset();
+        deadX.reset();
+        hungWayland.reset();
+        deadWayland.reset();
+        delete sockets;
+    }
+
+    // An X display number no one uses, held by a socket at its abstract name: far above the
+    // numbers Xvfb -displayfd hands out, and taken only if no other process holds it.
+    static std::unique_ptr<FakeServer> FreeXDisplay(bool listens, int &display) {
+        for (display = 59000; display < 59200; ++display) {
+            auto server = std::make_unique<FakeServer>(XSocketName(display), listens);
+            if (server->bound() && !QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(display))) {
+                return server;
+            }
+        }
+        return nullptr;
+    }
+
+    // Xvfb takes only the cookie of its -auth file; the client's file offers another.
+    static void StartXvfbWithCookie() {
+        const QString serverAuth = sockets->filePath("server.auth");
+        wrongAuth = sockets->filePath("wrong.auth");
+        goodAuth = sockets->filePath("good.auth");
+        const QString cookie = "00112233445566778899aabbccddeeff";
+        AddCookie(serverAuth, ":0", cookie);
+        xvfb = new QProcess;
+        xvfb->setStandardErrorFile(QProcess::nullDevice());
+        xvfb->start("Xvfb", {"-displayfd", "1", "-auth", serverAuth, "-nolisten", "tcp"});
+        while (xvfb->waitForReadyRead(20000) && !xvfb->canReadLine()) {
+        }
+        xvfbDisplay = ":" + QString::fromLatin1(xvfb->readLine().trimmed());
+        AddCookie(wrongAuth, xvfbDisplay, "ffeeddccbbaa99887766554433221100");
+        AddCookie(goodAuth, xvfbDisplay, cookie);
+    }
+    static void AddCookie(const QString &file, const QString &display, const QString &cookie) {
+        QProcess xauth;
+        xauth.start("xauth", {"-q", "-f", file, "add", display, ".", cookie});
+        xauth.waitForFinished();
+    }
+
+    static QTemporaryDir *sockets;
+    static std::unique_ptr<FakeServer> deadWayland;
+    static std::unique_ptr<FakeServer> hungWayland;
+    static std::unique_ptr<FakeServer> hungX;
+    static std::unique_ptr<FakeServer> deadX;
+    static int hungXDisplay;
+    static int deadXDisplay;
+    static QProcess *xvfb;
+    static QString xvfbDisplay;
+    static QString wrongAuth;
+    static QString goodAuth;
+};
+
+QTemporaryDir *StartupFailureTest::sockets = nullptr;
+std::unique_ptr<FakeServer> StartupFailureTest::deadWayland;
+std::unique_ptr<FakeServer> StartupFailureTest::hungWayland;
+std::unique_ptr<FakeServer> StartupFailureTest::hungX;
+std::unique_ptr<FakeServer> StartupFailureTest::deadX;
+int StartupFailureTest::hungXDisplay = 0;
+int StartupFailureTest::deadXDisplay = 0;
+QProcess *StartupFailureTest::xvfb = nullptr;
+QString StartupFailureTest::xvfbDisplay;
+QString StartupFailureTest::wrongAuth;
+QString StartupFailureTest::goodAuth;
+
+TEST_F(StartupFailureTest, EachEndsWithOneLineNamingTheCause) {
+    ASSERT_TRUE(hungX && deadX) << "no free X display numbers above 59000";
+    ASSERT_TRUE(hungWayland->bound() && deadWayland->bound());
+    ASSERT_FALSE(xvfbDisplay.isEmpty() || xvfbDisplay == ":") << "Xvfb did not start";
+    const QString hungXName = QString(":%1").arg(hungXDisplay);
+    const QString deadXName = QString(":%1").arg(deadXDisplay);
+    const QString hungWaylandPath = sockets->filePath("hung-wayland");
+    const QString deadWaylandPath = sockets->filePath("dead-wayland");
+    const std::string window = "tinctara: cannot open a window: ";
     for (const auto &[arguments, extra, line] :
          std::vector<std::tuple<QStringList, QStringList, std::string>>{
              {{},
-              {QString::fromStdString("DISPLAY=" + noServer)},
-              "could not connect to display " + noServer},
-             {{"-platform", "bogus"},
+              {"DISPLAY=" + deadXName},
+              "cannot connect to the X display '" + deadXName.toStdString() +
+                  "': No such file or directory"},
+             // -display names the display Qt will use, with DISPLAY unset too.
+             {{"-display", deadXName},
               {},
-              "Could not find the Qt platform plugin \"bogus\" in \"\""}}) {
-        SCOPED_TRACE(arguments.join(' ').toStdString() + extra.join(' ').toStdString());
+              "cannot connect to the X display '" + deadXName.toStdString() +
+                  "': No such file or directory"},
+             {{"-display", deadXName},
+              {"DISPLAY=" + xvfbDisplay},
+              "cannot connect to the X display '" + deadXName.toStdString() +
+                  "': No such file or directory"},
+             {{},
+              {"DISPLAY=" + hungXName},
+              "the X display '" + hungXName.toStdString() + "' did not answer within 5 seconds"},
+             {{},
+              {"DISPLAY=" + xvfbDisplay, "XAUTHORITY=" + wrongAuth},
+              "the X display '" + xvfbDisplay.toStdString() +
+                  "' refused the connection: Invalid MIT-MAGIC-COOKIE-1 key"},
+             {{},
+              {"DISPLAY=" + xvfbDisplay, "XAUTHORITY=" + sockets->filePath("none.auth")},
+              "the X display '" + xvfbDisplay.toStdString() +
+                  "' refused the connection: Authorization required, but no authorization "
+                  "protocol specified"},
+             {{},
+              {"DISPLAY=no-colon-here"},
+              "cannot connect to the X display 'no-colon-here': not a display name"},
+             {{},
+              {"WAYLAND_DISPLAY=tinctara-no-such-socket"},
+              "cannot connect to the Wayland display 'tinctara-no-such-socket': No such file or "
+              "directory"},
+             {{},
+              {"WAYLAND_DISPLAY=" + deadWaylandPath},
+              "cannot connect to the Wayland display '" + deadWaylandPath.toStdString() +
+                  "': Connection refused"},
+             {{},
+              {"WAYLAND_DISPLAY=" + hungWaylandPath},
+              "the Wayland display '" + hungWaylandPath.toStdString() +
+                  "' did not answer within 5 seconds"},
+             // Qt tries Wayland first and X11 after it: a silent compositor ends it at once.
+             {{},
+              {"WAYLAND_DISPLAY=" + hungWaylandPath, "DISPLAY=" + xvfbDisplay},
+              "the Wayland display '" + hungWaylandPath.toStdString() +
+                  "' did not answer within 5 seconds"},
+             // A refusing compositor leaves X11, whose refusal is the second; the first is told.
+             {{},
+              {"WAYLAND_DISPLAY=" + deadWaylandPath, "DISPLAY=" + deadXName},
+              "cannot connect to the Wayland display '" + deadWaylandPath.toStdString() +
+                  "': Connection refused"},
+             {{"-platform", "wayland"},
+              {"WAYLAND_DISPLAY=" + deadWaylandPath, "DISPLAY=" + xvfbDisplay},
+              "cannot connect to the Wayland display '" + deadWaylandPath.toStdString() +
+                  "': Connection refused"}}) {
+        SCOPED_TRACE((arguments + extra).join(' ').toStdString());
         const Ended run = RunProgram(arguments, extra);
-        EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "tinctara: cannot open a window: " + line + "\n");
+        EXPECT_EQ(run.err, window + line + "\n");
+        EXPECT_EQ(run.status, 1);
     }
+}
+
+// A display that answers is Qt's: the window opens on the display -display names.
+TEST_F(StartupFailureTest, DisplayOptionOpensTheWindowWithoutDISPLAY) {
+    QProcess process;
+    Start(process, {"-display", xvfbDisplay}, {"XAUTHORITY=" + goodAuth});
+    EXPECT_FALSE(process.waitForFinished(3000))
+        << "ended with status " << process.exitCode() << ": "
+        << process.readAllStandardError().toStdString();
+    process.kill();
+    process.waitForFinished();
 }
 
 // A platform that needs no display passes the check: the window opens and waits for the user.
