@@ -57,7 +57,8 @@ std::optional<QColor> ColourFromXColor(QByteArrayView bytes) {
         return std::nullopt;
     }
     std::memcpy(rgba, bytes.data(), sizeof rgba);
-    return QColor(QRgba64::fromRgba64(rgba[0], rgba[1], rgba[2], 0xffff)).toRgb();
+    // Rounded to 8 bits a component, as Qt reads the bytes itself.
+    return QColor(QColor(QRgba64::fromRgba64(rgba[0], rgba[1], rgba[2], 0xffff)).rgb());
 }
 
 std::optional<QColor> ColourFromMimeData(const QMimeData *data) {
