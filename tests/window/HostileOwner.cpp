@@ -1,9 +1,12 @@
-// tinctara_hostile_owner MODE: owns the CLIPBOARD of $DISPLAY and misbehaves, for the window to
-// stay responsive against. Prints "ready" once it owns it, then the name of every target it is
-// asked for, a line each. MODE "silent" never answers; "huge-targets" offers a TARGETS list of
-// 200 000 atoms, refuses application/x-color and gives "#123456" as UTF8_STRING; "bad-x-color"
-// gives "red" as application/x-color and "#123456" as UTF8_STRING; "stalled-incr" starts every
-// transfer in parts (INCR) and never sends one. Ends when another client takes the clipboard.
+// tinctara_hostile_owner MODE [WINDOW X Y]: owns the CLIPBOARD of $DISPLAY and misbehaves, for
+// the window to stay responsive against. Prints "ready" once it owns it, then the name of every
+// target it is asked for, a line each. MODE "silent" never answers; "huge-targets" offers a
+// TARGETS list of 200 000 atoms, refuses application/x-color and gives "#123456" as
+// UTF8_STRING; "bad-x-color" gives "red" as application/x-color and "#123456" as UTF8_STRING;
+// "stalled-incr" starts every transfer in parts (INCR) and never sends one. "silent-drag" owns
+// the drag's selection instead, drags x-color and text over the window at the screen point,
+// drops them there once the window has answered, and never answers a request for the data.
+// Ends when another client takes the selection.
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -77,15 +80,42 @@ bool Answer(const char *mode, const xcb_selection_request_event_t *request) {
     return false;
 }
 
+void SendXdnd(xcb_window_t target, const char *message, uint32_t l0, uint32_t l1, uint32_t l2,
+              uint32_t l3, uint32_t l4) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = target;
+    event.type = Atom(message);
+    event.data.data32[0] = l0;
+    event.data.data32[1] = l1;
+    event.data.data32[2] = l2;
+    event.data.data32[3] = l3;
+    event.data.data32[4] = l4;
+    xcb_send_event(connection, 0, target, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
+}
+
+// Enters the target window and moves to the screen point, as a drag's source tells it.
+void DragOver(xcb_window_t source, xcb_window_t target, uint32_t x, uint32_t y) {
+    constexpr uint32_t XdndVersion = 5;
+    SendXdnd(target, "XdndEnter", source, XdndVersion << 24, Atom("application/x-color"),
+             Atom("UTF8_STRING"), Atom("text/plain;charset=utf-8"));
+    SendXdnd(target, "XdndPosition", source, 0, x << 16 | y, XCB_CURRENT_TIME,
+             Atom("XdndActionCopy"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (argc != 2) {
-        std::fprintf(
-            stderr, "usage: tinctara_hostile_owner silent|huge-targets|bad-x-color|stalled-incr\n");
+    const bool drag = argc == 5 && std::strcmp(argv[1], "silent-drag") == 0;
+    if (argc != 2 && !drag) {
+        std::fprintf(stderr, "usage: tinctara_hostile_owner silent|huge-targets|bad-x-color|"
+                             "stalled-incr | silent-drag WINDOW X Y\n");
         return 2;
     }
-    const char *mode = argv[1];
+    const char *mode = drag ? "silent" : argv[1];
     connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "tinctara_hostile_owner: cannot open the display\n");
@@ -95,7 +125,7 @@ int main(int argc, char *argv[]) {
     const xcb_window_t window = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    const xcb_atom_t clipboard = Atom("CLIPBOARD");
+    const xcb_atom_t clipboard = Atom(drag ? "XdndSelection" : "CLIPBOARD");
     xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
     xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, clipboard), nullptr);
@@ -106,6 +136,11 @@ int main(int argc, char *argv[]) {
     std::free(owner);
     std::printf("ready\n");
     std::fflush(stdout);
+    const auto target = drag ? static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)) : 0;
+    if (drag) {
+        DragOver(window, target, std::strtoul(argv[3], nullptr, 0),
+                 std::strtoul(argv[4], nullptr, 0));
+    }
 
     xcb_generic_event_t *event;
     while ((event = xcb_wait_for_event(connection)) != nullptr) {
@@ -113,6 +148,11 @@ int main(int argc, char *argv[]) {
         if (type == XCB_SELECTION_CLEAR) {
             std::free(event);
             break;
+        }
+        // The window's answer to the position: drop there.
+        if (type == XCB_CLIENT_MESSAGE && drag &&
+            reinterpret_cast<xcb_client_message_event_t *>(event)->type == Atom("XdndStatus")) {
+            SendXdnd(target, "XdndDrop", window, 0, XCB_CURRENT_TIME, 0, 0);
         }
         if (type == XCB_SELECTION_REQUEST) {
             const auto *request = reinterpret_cast<const xcb_selection_request_event_t *>(event);

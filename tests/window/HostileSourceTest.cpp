@@ -30,8 +30,8 @@ protected:
         ColourTransferTest::TearDown();
     }
 
-    void startOwner(const char *mode) {
-        owner_.start(TINCTARA_HOSTILE_OWNER, {mode});
+    void startOwner(const QStringList &arguments) {
+        owner_.start(TINCTARA_HOSTILE_OWNER, arguments);
         ASSERT_TRUE(owner_.waitForReadyRead(5000))
             << "the owner did not start: " << owner_.readAllStandardError().toStdString();
         ASSERT_EQ(owner_.readLine().trimmed(), "ready");
@@ -87,7 +87,7 @@ class StalledOwnerTest : public HostileOwnerTest, public ::testing::WithParamInt
 
 TEST_P(StalledOwnerTest, TheWindowGoesOnAndThePasteHoldsNoColourAfterTheBound) {
     makeOrangeOutputAndBlueInput();
-    ASSERT_NO_FATAL_FAILURE(startOwner(GetParam().mode));
+    ASSERT_NO_FATAL_FAILURE(startOwner({GetParam().mode}));
     const Liveliness liveliness(window());
     QElapsedTimer clock;
     clock.start();
@@ -124,7 +124,7 @@ const QStringList Pasted123456 = {"18", "52", "86", "5649426", "123456"};
 const std::set<std::string> ColourAndText = {"application/x-color", "UTF8_STRING", "STRING"};
 
 TEST_F(HostileOwnerTest, AHugeTargetsListIsNeverAskedFor) {
-    ASSERT_NO_FATAL_FAILURE(startOwner("huge-targets"));
+    ASSERT_NO_FATAL_FAILURE(startOwner({"huge-targets"}));
     QElapsedTimer clock;
     clock.start();
     chooseEntry("InCLRPIC", Qt::Key_V);
@@ -139,8 +139,26 @@ TEST_F(HostileOwnerTest, AHugeTargetsListIsNeverAskedFor) {
         << "asked for more than x-color and text";
 }
 
+TEST_F(HostileOwnerTest, ADropFromASourceThatNeverAnswersHoldsNoColourAfterTheBound) {
+    makeOrangeOutputAndBlueInput();
+    const QPoint at = window().mapToGlobal(centreOf("InCLRPIC"));
+    const Liveliness liveliness(window());
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_NO_FATAL_FAILURE(startOwner({"silent-drag", QString::number(window().winId()),
+                                        QString::number(at.x()), QString::number(at.y())}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !messages_.shown().empty(); }, 15000));
+    // Qt's own reading waits 5 s for each of x-color and text.
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_GT(liveliness.ticks(), 20);
+    EXPECT_EQ(askedTargets(), ColourAndText);
+    ASSERT_EQ(messages_.shown().size(), 1u);
+    EXPECT_EQ(messages_.shown().front().text, expected::DropRefusal);
+    EXPECT_EQ(inputTexts(), BlueTexts);
+}
+
 TEST_F(HostileOwnerTest, ABadXColorLeavesTheTextBesideIt) {
-    ASSERT_NO_FATAL_FAILURE(startOwner("bad-x-color"));
+    ASSERT_NO_FATAL_FAILURE(startOwner({"bad-x-color"}));
     chooseEntry("InCLRPIC", Qt::Key_V);
     ASSERT_TRUE(QTest::qWaitFor([this] { return inputTexts() == Pasted123456; }, 10000));
     EXPECT_TRUE(messages_.shown().empty());
