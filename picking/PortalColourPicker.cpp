@@ -69,6 +69,10 @@ void PortalColourPicker::start() {
 
 void PortalColourPicker::takeHandle(QDBusPendingCallWatcher *call) {
     call->deleteLater();
+    // A portal may respond before it replies; the pick has ended then, and nothing follows.
+    if (ended_) {
+        return;
+    }
     const QDBusPendingReply<QDBusObjectPath> reply = *call;
     if (reply.isError()) {
         const QDBusError::ErrorType error = reply.error().type();
@@ -89,6 +93,11 @@ void PortalColourPicker::listenTo(const QString &requestPath) {
 }
 
 void PortalColourPicker::takeResponse(uint response, const QVariantMap &results) {
+    // Only the first response counts: a burst must not take a colour after a cancel, nor
+    // stack a message for each failure.
+    if (ended_) {
+        return;
+    }
     if (response == CancelledByUser) {
         finish();
         emit cancelled();
@@ -109,10 +118,8 @@ void PortalColourPicker::fail(PickFailure reason) {
 }
 
 void PortalColourPicker::finish() {
-    // The request goes with the picker; until then it must not answer a second time.
-    if (request_ != nullptr) {
-        disconnect(request_, nullptr, this, nullptr);
-    }
+    // The request goes with the picker; until then nothing it says counts.
+    ended_ = true;
     deleteLater();
 }
 

@@ -29,11 +29,12 @@ private:
     void listenTo(const QString &requestPath);
     void takeResponse(uint response, const QVariantMap &results);
     void fail(PickFailure reason);
-    // Stops listening and lets the picker go, before the pick's end is told.
+    // Marks the pick ended and lets the picker go, before the pick's end is told.
     void finish();
 
     QDBusConnection bus_;
     PortalRequest *request_ = nullptr;
+    bool ended_ = false;
 };
 
 } // namespace tinctara

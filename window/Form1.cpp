@@ -232,11 +232,13 @@ void Form1::pickFromScreen() {
 }
 
 void Form1::pasteColour() {
-    if (const std::optional<QColor> colour = ClipboardColour()) {
-        enterColour(*colour);
-    } else {
-        ShowMessage(this, ClipboardRefusalText);
-    }
+    ReadClipboardColour(this, [this](std::optional<QColor> colour) {
+        if (colour) {
+            enterColour(*colour);
+        } else {
+            ShowMessage(this, ClipboardRefusalText);
+        }
+    });
 }
 
 void Form1::enterColour(const QColor &colour) {
@@ -407,13 +409,15 @@ void Form1::dropEvent(QDropEvent *event) {
         return;
     }
     event->acceptProposedAction();
-    if (const std::optional<QColor> colour = ColourFromMimeData(event->mimeData())) {
-        enterColour(*colour);
-    } else {
-        // After the drop has ended: the program it came from waits for the end of the drop.
-        QMetaObject::invokeMethod(
-            this, [this] { ShowMessage(this, DropRefusalText); }, Qt::QueuedConnection);
-    }
+    ReadDroppedColour(*event, *this, [this](std::optional<QColor> colour) {
+        if (colour) {
+            enterColour(*colour);
+        } else {
+            // After the drop has ended: the program it came from waits for the end of the drop.
+            QMetaObject::invokeMethod(
+                this, [this] { ShowMessage(this, DropRefusalText); }, Qt::QueuedConnection);
+        }
+    });
 }
 
 } // namespace tinctara

@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace tinctara::test {
@@ -122,6 +124,44 @@ TEST_F(PortalColourPickerTest, APortalThatNeverAnswersFailsAfterTheTimeout) {
     EXPECT_TRUE(picked_.empty());
     EXPECT_EQ(cancels_, 0);
 }
+
+// Responses the portal sends back to back on the request's path, and how the pick ends: by
+// the first of them alone.
+struct Burst {
+    const char *name;
+    QStringList responses;
+    std::vector<QColor> picked;
+    int cancels;
+    std::vector<PickFailure> failures;
+};
+
+void PrintTo(const Burst &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class PortalBurstTest : public PortalColourPickerTest,
+                        public ::testing::WithParamInterface<Burst> {};
+
+TEST_P(PortalBurstTest, OnlyTheFirstResponseCounts) {
+    const Burst &c = GetParam();
+    startPortal(QStringList{"burst"} + c.responses);
+    pick(5000);
+    // Later responses would come at once after the first; give them time to arrive.
+    QTest::qWait(200);
+    EXPECT_EQ(picked_, c.picked);
+    EXPECT_EQ(cancels_, c.cancels);
+    EXPECT_EQ(failures_, c.failures);
+}
+
+const Burst Bursts[] = {
+    {"ColourThenRed", {"colour:0,0,1", "colour:1,0,0"}, {QColor(0, 0, 255)}, 0, {}},
+    {"CancelThenRed", {"cancel", "colour:1,0,0"}, {}, 1, {}},
+    {"ThreeFailures", {"fail", "fail", "fail"}, {}, 0, {PickFailure::NoColour}},
+    {"FailureThenRed", {"fail", "colour:1,0,0"}, {}, 0, {PickFailure::NoColour}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Responses, PortalBurstTest, ::testing::ValuesIn(Bursts),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tinctara::test

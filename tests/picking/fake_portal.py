@@ -1,6 +1,8 @@
-"""fake_portal.py BUS_ADDRESS MODE [RED GREEN BLUE]: the desktop portal's Screenshot.PickColor
-on a private bus. MODE "answer" responds with the colour (three numbers 0 to 1), "silent" takes
-the call and never replies. Prints "ready" once it owns the portal's name."""
+"""fake_portal.py BUS_ADDRESS MODE [ARGUMENTS]: the desktop portal's Screenshot.PickColor on a
+private bus. MODE "answer RED GREEN BLUE" responds with the colour (three numbers 0 to 1),
+"silent" takes the call and never replies, "burst RESPONSE..." sends every response given back
+to back on the request's path, each "colour:RED,GREEN,BLUE", "cancel" or "fail". Prints "ready"
+once it owns the portal's name."""
 import sys
 
 import dbus
@@ -11,7 +13,21 @@ from gi.repository import GLib
 dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
 bus = dbus.bus.BusConnection(sys.argv[1])
 mode = sys.argv[2]
-colour = [float(c) for c in sys.argv[3:6]]
+
+
+def colour_results(components):
+    return dbus.Dictionary(
+        {"color": dbus.Struct([dbus.Double(float(c)) for c in components], signature="ddd")},
+        signature="sv")
+
+
+# Each response as the code and the results the signal carries.
+if mode == "answer":
+    responses = [(0, colour_results(sys.argv[3:6]))]
+else:
+    codes = {"cancel": 1, "fail": 2}
+    responses = [(0, colour_results(r[len("colour:"):].split(","))) if r.startswith("colour:")
+                 else (codes[r], dbus.Dictionary({}, signature="sv")) for r in sys.argv[3:]]
 
 
 class Request(dbus.service.Object):
@@ -31,12 +47,10 @@ class Portal(dbus.service.Object):
             sender[1:].replace(".", "_"), options["handle_token"])
         request = Request(bus, path)
         reply(dbus.ObjectPath(path))
-        results = dbus.Dictionary(
-            {"color": dbus.Struct([dbus.Double(c) for c in colour], signature="ddd")},
-            signature="sv")
 
         def respond():
-            request.Response(dbus.UInt32(0), results)
+            for code, results in responses:
+                request.Response(dbus.UInt32(code), results)
             return False
 
         GLib.timeout_add(50, respond)
