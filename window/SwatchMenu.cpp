@@ -79,7 +79,7 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
     tuning->menuAction()->setShortcut(QKeySequence(Qt::Key_T));
     for (const auto &[caption, target] : targets) {
         QObject::connect(tuning->addAction(caption), &QAction::triggered, &window,
-                         [run = requests.tuneForContrast, target] { run(target); });
+                         [run = requests.tuneForContrast, target = target] { run(target); });
     }
     menu->popup(globalPosition);
 }
