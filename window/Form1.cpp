@@ -191,6 +191,9 @@ void Form1::pickFromScreen() {
     connect(picker, &ColourPicker::hovered, InCLRPIC, &ColourSwatch::preview);
     connect(picker, &ColourPicker::hoverEnded, InCLRPIC, &ColourSwatch::endPreview);
     connect(picker, &ColourPicker::picked, this, &Form1::enterColour);
+    // C during a pick copies the colour as the menu's Copy RRGGBB does.
+    connect(picker, &ColourPicker::copyAsked, this,
+            [](const QColor &colour) { CopyColour(colour, NotationsOf(colour).hex); });
     connect(picker, &ColourPicker::failed, this,
             [this](PickFailure reason) { ShowMessage(this, PickFailureText(reason)); });
     picker->start();
