@@ -64,13 +64,17 @@ CommandLine::CommandLine(const QStringList &arguments)
                 "one, read as --hex reads it, and the levels passed: \"10.16:1 AA AAA large-AA "
                 "large-AAA\", or \"1.00:1 none\". With --print, after the colour's line.",
                 "RRGGBB"),
+      pick_("pick",
+            "Picks the input colour from the screen first, without showing the window: with "
+            "--print prints its line and exits, otherwise the window opens with it. A pick "
+            "ended without a colour exits with status 4."),
       platform_(Hidden(QCommandLineOption("platform", QString(), "name"))) {
     parser_.setApplicationDescription(
         "Shows a colour in three notations, derives a tuned colour from it and appends both to\n"
         "the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.\n"
         "Qt's own options (-platform, -style, ...) are accepted as well.");
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addOptions({help_, version_, hex_, value_, rgb_, print_, contrast_, platform_});
+    parser_.addOptions({help_, version_, hex_, value_, rgb_, print_, contrast_, pick_, platform_});
     for (const char *name : QtOptionsWithValue) {
         parser_.addOption(Hidden(QCommandLineOption(name, QString(), "value")));
     }
@@ -104,6 +108,9 @@ QString CommandLine::usageError() const {
         parser_.values(hex_).size() + parser_.values(value_).size() + parser_.values(rgb_).size();
     if (colours > 1) {
         return "Give one colour: one of --hex, --value and --rgb, once.";
+    }
+    if (parser_.isSet(pick_) && colours > 0) {
+        return "--pick takes the colour from the screen: give no --hex, --value or --rgb.";
     }
     if (parser_.isSet(contrast_) && colours == 0) {
         return "--contrast compares with the colour of --hex, --value or --rgb: give one.";

@@ -16,6 +16,8 @@ public:
     // Exit statuses besides 0.
     static constexpr int NoWindow = 1;
     static constexpr int Refused = 2;
+    // --pick ended without a colour: cancelled, or failed with its reason on stderr.
+    static constexpr int NotPicked = 4;
 
     explicit CommandLine(const QStringList &arguments);
 
@@ -28,6 +30,8 @@ public:
     // The colour the window starts with, if one was given.
     const std::optional<ColorState> &colour() const { return reading_.colour; }
     bool prints() const { return parser_.isSet(print_); }
+    // Whether the input colour is to be picked from the screen before the window shows.
+    bool picks() const { return parser_.isSet(pick_); }
     // The value of Qt's -platform option, empty when not given.
     QString platform() const { return parser_.value(platform_); }
 
@@ -44,6 +48,7 @@ private:
     QCommandLineOption rgb_;
     QCommandLineOption print_;
     QCommandLineOption contrast_;
+    QCommandLineOption pick_;
     QCommandLineOption platform_;
     bool parsed_ = false;
     ColourReading reading_;

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "PickAtStart.h"
 #include "window/Form1.h"
 
 #include <QApplication>
@@ -38,7 +39,11 @@ int main(int argc, char *argv[]) {
     guard.reset();
     QGuiApplication::setDesktopFileName("io.github.tinctara.Tinctara");
     tinctara::Form1 window;
-    if (command.colour()) {
+    if (command.picks()) {
+        if (const std::optional<int> status = tinctara::PickAtStart(window, command.prints())) {
+            return *status;
+        }
+    } else if (command.colour()) {
         window.enterHexColour(QString::fromStdString(command.colour()->InFFstr));
     }
     window.show();

@@ -56,17 +56,26 @@ the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.
 Qt's own options (-platform, -style, ...) are accepted as well.
 
 Options:
-  -h, --help      Shows this help and exits.
-  -v, --version   Shows the version and exits.
-  --hex <RRGGBB>  Starts with this input colour: six hex digits, read as the
-                  hex box reads them.
-  --value <N>     Starts with this input colour: one 24-bit value, red in the
-                  low byte, read as the value box reads it.
-  --rgb <R,G,B>   Starts with this input colour: three components 0 to 255,
-                  read as the component boxes read them.
-  --print         Prints the input colour as "RRGGBB N R,G,B": at once and
-                  without a window when a colour is given, otherwise when the
-                  window closes.
+  -h, --help           Shows this help and exits.
+  -v, --version        Shows the version and exits.
+  --hex <RRGGBB>       Starts with this input colour: six hex digits, read as
+                       the hex box reads them.
+  --value <N>          Starts with this input colour: one 24-bit value, red in
+                       the low byte, read as the value box reads it.
+  --rgb <R,G,B>        Starts with this input colour: three components 0 to
+                       255, read as the component boxes read them.
+  --print              Prints the input colour as "RRGGBB N R,G,B": at once and
+                       without a window when a colour is given, otherwise when
+                       the window closes.
+  --contrast <RRGGBB>  Prints the contrast ratio of the colour of --hex,
+                       --value or --rgb and this one, read as --hex reads it,
+                       and the levels passed: "10.16:1 AA AAA large-AA
+                       large-AAA", or "1.00:1 none". With --print, after the
+                       colour's line.
+  --pick               Picks the input colour from the screen first, without
+                       showing the window: with --print prints its line and
+                       exits, otherwise the window opens with it. A pick ended
+                       without a colour exits with status 4.
 )";
 std::string Refusal(const char *message) {
     return "tinctara: " + std::string(message) + "\n";
@@ -100,7 +109,7 @@ TEST_P(CommandLineTest, PrintsAndEndsWithItsStatus) {
 const std::string Orange = "FF8000 33023 255,128,0\n";
 const std::string NothingToCompare =
     "tinctara: --contrast compares with the colour of --hex, --value or --rgb: give one.\n" +
-    UsageText;
+    HelpText;
 const std::string Version = "tinctara " TINCTARA_VERSION "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,6 +186,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "tinctara: Give one colour: one of --hex, --value and --rgb, once.\n" + HelpText,
                    2},
+        // --pick takes its colour from the screen, never from another option.
+        Invocation{"PickWithAColour",
+                   {"--pick", "--hex", "ff8000", "--print"},
+                   "",
+                   "tinctara: --pick takes the colour from the screen: give no --hex, --value or "
+                   "--rgb.\n" +
+                       HelpText,
+                   2},
+        Invocation{"PickWithAValue",
+                   {"--value", "1", "--pick"},
+                   "",
+                   "tinctara: --pick takes the colour from the screen: give no --hex, --value or "
+                   "--rgb.\n" +
+                       HelpText,
+                   2},
         // The ratio rounded down to hundredths and the levels it passes, without a window.
         Invocation{"ContrastBlackOnWhite",
                    {"--hex", "000000", "--contrast", "ffffff"},
@@ -244,12 +268,12 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"ContrastTwice",
                    {"--hex", "ff8000", "--contrast", "ffffff", "--contrast", "000000"},
                    "",
-                   "tinctara: Give --contrast once.\n" + UsageText,
+                   "tinctara: Give --contrast once.\n" + HelpText,
                    2},
         Invocation{"ContrastMissingValue",
                    {"--hex", "ff8000", "--contrast"},
                    "",
-                   "tinctara: Missing value after '--contrast'.\n" + UsageText,
+                   "tinctara: Missing value after '--contrast'.\n" + HelpText,
                    2},
         // Qt's own options are taken, with their values, and left to Qt.
         Invocation{"QtOptions",
@@ -262,6 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"NoDisplay", {}, "", NoDisplay, 1},
         Invocation{"NoDisplayPrintAtClose", {"--print"}, "", NoDisplay, 1},
         Invocation{"NoDisplayWithAColour", {"--rgb", "1,2,3"}, "", NoDisplay, 1},
+        Invocation{"NoDisplayToPickFrom", {"--pick", "--print"}, "", NoDisplay, 1},
         Invocation{"NoDisplayForX11",
                    {"-platform", "xcb"},
                    "",
