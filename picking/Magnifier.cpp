@@ -59,6 +59,17 @@ void Magnifier::place() {
     setGeometry(QRect(origin + ((QPointF(device - origin)) / factor).toPoint(), size));
 }
 
+bool Magnifier::covers(QRect area) const {
+    if (!isVisible()) {
+        return false;
+    }
+    const qreal factor = devicePixelRatioF();
+    const QPoint origin = screen()->geometry().topLeft();
+    const QRect device(origin + ((QPointF(pos() - origin)) * factor).toPoint(),
+                       (QSizeF(size()) * factor).toSize());
+    return device.intersects(area);
+}
+
 QImage Magnifier::picture() const {
     const int side = MagnifierSpan * zoom_;
     QImage picture = pixels_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)

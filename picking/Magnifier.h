@@ -29,6 +29,8 @@ public:
     int zoom() const { return zoom_; }
     // The magnified picture with its frame, in device pixels, as painted.
     QImage picture() const;
+    // Whether the magnifier is on the screen over any of the area (device pixels).
+    bool covers(QRect area) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

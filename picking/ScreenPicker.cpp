@@ -24,6 +24,9 @@ ScreenPicker *Running = nullptr;
 
 constexpr int WheelNotch = 120;
 
+// Time enough for a window that the magnifier uncovers to paint itself again.
+constexpr int UncoveredRepaintMs = 40;
+
 } // namespace
 
 ScreenPicker::ScreenPicker(QWidget &grabber) : ColourPicker(&grabber), grabber_(&grabber) {
@@ -155,6 +158,16 @@ std::optional<QImage> ScreenPicker::pixelsAround(Place place) const {
 }
 
 void ScreenPicker::refresh() {
+    // A pointer that jumps onto the magnifier would see it: it goes first, and under X11 the
+    // windows it uncovers are given a moment to repaint before the pixels are read.
+    if (magnifier_->covers(ShownPixels(place_.at))) {
+        magnifier_->hide();
+        if (connection_ != nullptr) {
+            refreshSoon_.start(UncoveredRepaintMs);
+            return;
+        }
+    }
+    refreshSoon_.setInterval(0);
     const std::optional<QImage> pixels = pixelsAround(place_);
     if (!pixels) {
         fail(PickFailure::ScreenUnreadable);

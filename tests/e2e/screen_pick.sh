@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # screen_pick.sh PROGRAM GRABBER SESSION: picking from the screen with real key presses and
-# pointer moves, in an X server of one screen ("single") or of two separate X screens
-# ("screens"). GRABBER is the x_grabber helper. Xvfb cannot show two monitors side by side (it
+# pointer moves, in an X server of one screen ("single"), of two separate X screens
+# ("screens") or of one whose pixels are 16 bits ("unreadable"). GRABBER is the x_grabber helper. Xvfb cannot show two monitors side by side (it
 # puts every Xinerama head at 0,0 and keeps no RandR monitors), so the magnifier's place on a
 # second monitor is left to the offscreen tests.
 set -euo pipefail
@@ -67,6 +67,12 @@ pick_status() {
     status=0
     wait "$pick_pid" || status=$?
 }
+# pick_at_once: --pick --print for a pick that ends by itself; sets $status.
+pick_at_once() {
+    (cd "$scratch" && exec "$program" --pick --print) >"$scratch/pick.out" 2>"$scratch/pick.log" &
+    pick_pid=$!
+    pick_status
+}
 expect_free() {
     wait_until 10 pointer free || fail "$1: a grab of the pointer is left"
     wait_until 10 pointer keys-free || fail "$1: a grab of the keyboard is left"
@@ -118,9 +124,13 @@ single_screen() {
     done
     scale=1
 
-    # A click takes the pixel under the pointer; Esc takes none.
+    # A jump onto the magnifier shows the pixels it covered, not itself; a click takes the
+    # pixel under the pointer; Esc takes none.
     start_pick 1 --print
+    move_to 60 80
+    check_magnifier 60 80
     move_to 100 120
+    check_magnifier 100 120
     xdotool click 1
     pick_status
     [[ $status == 0 && $(cut -d' ' -f1 "$scratch/pick.out") == "$(screen_hex 100 120)" ]] ||
@@ -175,10 +185,7 @@ single_screen() {
         held=$!
         started_pids+=("$held")
         wait_until 10 grep -q grabbed "$scratch/grabber.out" || fail "x_grabber took no grab"
-        (cd "$scratch" && exec "$program" --pick --print) >"$scratch/pick.out" \
-            2>"$scratch/pick.log" &
-        pick_pid=$!
-        pick_status
+        pick_at_once
         ((status == 4)) || fail "a pick under another client's $device grab ended with $status"
         grep -q 'another program holds the pointer or the keyboard' "$scratch/pick.log" ||
             fail "no message for another client's $device grab"
@@ -211,9 +218,22 @@ two_screens() {
         fail "on screen 1 the pick took $(cat "$scratch/pick.out") ($status), expected $expected"
 }
 
+# A screen whose pixels the pick cannot read as 8 bits per component, as a server refusing the
+# image request: the pick ends at once with its message and holds nothing.
+unreadable_screen() {
+    start_x_session 1280x1024x16
+    pick_at_once
+    ((status == 4)) || fail "a pick of an unreadable screen ended with $status"
+    grep -q "the screen's colours cannot be read" "$scratch/pick.log" ||
+        fail "no message for an unreadable screen"
+    [[ ! -s $scratch/pick.out ]] || fail "an unreadable screen printed $(cat "$scratch/pick.out")"
+    expect_free "after an unreadable screen"
+}
+
 case $session in
 single) single_screen ;;
 screens) two_screens ;;
+unreadable) unreadable_screen ;;
 *) fail "unknown session $session" ;;
 esac
 echo "e2e passed: picking from the screen ($session)"
