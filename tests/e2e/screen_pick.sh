@@ -61,9 +61,12 @@ start_pick() {
     wait_until 30 pointer_held || fail "the pick did not take the pointer"
 }
 pick_running() { kill -0 "$pick_pid" 2>/dev/null; }
+pick_ended() { ! pick_running; }
+clipboard_is() { [[ $(xclip -selection clipboard -o 2>/dev/null) == "$1" ]]; }
+window_gone() { ! xwininfo -root -tree | grep -q "^ *$1 "; }
 # pick_status: waits for the program's end and sets $status.
 pick_status() {
-    wait_until 10 eval '! pick_running' || fail "the program did not end after its pick"
+    wait_until 10 pick_ended || fail "the program did not end after its pick"
     status=0
     wait "$pick_pid" || status=$?
 }
@@ -81,7 +84,7 @@ expect_free() {
 # check_magnifier X Y: the magnifier shows beside the pointer at the screen point, below and to
 # the right, with that point's pixel at its centre inside a frame, and its right neighbour next.
 check_magnifier() {
-    local x=$1 y=$2 id corner left top centre
+    local x=$1 y=$2 id left top centre
     wait_until 10 magnifier_shown || fail "no magnifier beside the pointer at $x,$y"
     sleep 0.2
     id=$(magnifier)
@@ -146,7 +149,7 @@ single_screen() {
     start_pick 1
     move_to 140 90
     xdotool key c
-    wait_until 20 eval '[[ $(xclip -selection clipboard -o 2>/dev/null) == $(screen_hex 140 90) ]]' ||
+    wait_until 20 clipboard_is "$(screen_hex 140 90)" ||
         fail "C copied '$(xclip -selection clipboard -o 2>/dev/null || true)', not $(screen_hex 140 90)"
     expect_free "after C"
 
@@ -164,7 +167,7 @@ single_screen() {
     shown=$(magnifier)
     xdotool key Escape
     expect_free "after Esc in the window"
-    wait_until 10 eval '! xwininfo -root -tree | grep -q "^ *$shown "' ||
+    wait_until 10 window_gone "$shown" ||
         fail "the magnifier's window $shown is left after Esc"
     pick_running || fail "Esc ended the program"
 
