@@ -46,13 +46,21 @@ void Magnifier::zoomBy(int notches) {
 }
 
 int Magnifier::captionHeight() const {
-    return fontMetrics().height() + 4;
+    // RRGGBB over the 24-bit value.
+    return 2 * fontMetrics().height() + 4;
+}
+
+int Magnifier::captionWidth() const {
+    // The widest texts the two lines can hold.
+    return std::max(fontMetrics().horizontalAdvance("DDDDDD"),
+                    fontMetrics().horizontalAdvance("88888888")) +
+           6;
 }
 
 void Magnifier::place() {
     const qreal factor = devicePixelRatioF();
     const int side = static_cast<int>(std::ceil(MagnifierSpan * zoom_ / factor));
-    const QSize size(side, side + captionHeight());
+    const QSize size(std::max(side, captionWidth()), side + captionHeight());
     const QPoint device = MagnifierPlace(pointer_, (QSizeF(size) * factor).toSize(), monitor_);
     // A screen's corner is the same in device and in device-independent pixels.
     const QPoint origin = screen()->geometry().topLeft();
@@ -96,14 +104,17 @@ void Magnifier::paintEvent(QPaintEvent *) {
         return;
     }
     QImage magnified = picture();
-    // Drawn one to one in device pixels: no smoothing, whatever the scale factor.
-    magnified.setDevicePixelRatio(devicePixelRatioF());
-    painter.drawImage(QPoint(0, 0), magnified);
+    // Drawn one to one in device pixels: no smoothing, whatever the scale factor. Centred where
+    // the caption needs more width, by whole device pixels.
+    const qreal factor = devicePixelRatioF();
+    const int spare = static_cast<int>(std::lround(width() * factor)) - magnified.width();
+    magnified.setDevicePixelRatio(factor);
+    painter.drawImage(QPointF(std::max(0, spare / 2) / factor, 0), magnified);
     const QColor centre = pixels_.pixelColor(MagnifierReach, MagnifierReach);
     const ColourNotations notations = NotationsOf(centre);
     const QRect caption(0, height() - captionHeight(), width(), captionHeight());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignCenter, notations.hex + "  " + notations.value);
+    painter.drawText(caption, Qt::AlignCenter, notations.hex + '\n' + notations.value);
 }
 
 } // namespace tinctara

@@ -39,6 +39,7 @@ private:
     // The size and place for the zoom and the pointer.
     void place();
     int captionHeight() const;
+    int captionWidth() const;
 
     int zoom_;
     QImage pixels_;

@@ -65,8 +65,15 @@ pointer_at() {
     [[ $(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ') == "$1 $2" ]]
 }
 pointer() { /usr/bin/python3 "$here/x_pointer.py" "$@"; }
-# The programs' windows on the screen now: their main windows, and an open menu or drag patch.
-visible_windows() { xdotool search --onlyvisible --class '^tinctara$' 2>/dev/null | wc -l; }
+# The programs' windows on the screen now: their main windows, and an open menu or drag patch;
+# not a pick's magnifier, a tooltip window.
+visible_windows() {
+    local id count=0
+    for id in $(xdotool search --onlyvisible --class '^tinctara$' 2>/dev/null); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _TOOLTIP || count=$((count + 1))
+    done
+    echo "$count"
+}
 # menu_entry KEY: the input swatch's context menu by the right button, then the entry's key,
 # each once the menu is there to take it; returns when the menu has closed.
 menu_entry() {

@@ -84,7 +84,7 @@ expect_free() {
 # check_magnifier X Y: the magnifier shows beside the pointer at the screen point, below and to
 # the right, with that point's pixel at its centre inside a frame, and its right neighbour next.
 check_magnifier() {
-    local x=$1 y=$2 id left top centre
+    local x=$1 y=$2 id left top width centre
     wait_until 10 magnifier_shown || fail "no magnifier beside the pointer at $x,$y"
     sleep 0.2
     id=$(magnifier)
@@ -92,6 +92,9 @@ check_magnifier() {
     ((left >= x + Offset - 1 && left <= x + Offset + 1 && top >= y + Offset - 1 &&
         top <= y + Offset + 1)) || fail "the magnifier is at $left,$top for the pointer at $x,$y"
     import -window root "$scratch/magnifier-$scale.png"
+    # The picture is centred where the caption below it is the wider.
+    width=$(xwininfo -id "$id" | sed -n 's/^ *Width: *//p')
+    left=$((left + (width - (2 * Reach + 1) * Zoom) / 2))
     centre=$((Reach * Zoom + Zoom / 2))
     [[ $(screen_hex $((left + centre)) $((top + centre))) == "$(screen_hex "$x" "$y")" ]] ||
         fail "the magnifier's centre is not the pixel at $x,$y (scale $scale)"

@@ -67,7 +67,8 @@ TEST(MagnifierPicture, ShownBesideThePointerAndZoomedByTheWheel) {
     EXPECT_EQ(magnifier.picture().size(), QSize(75, 75));
     magnifier.zoomBy(-3);
     EXPECT_EQ(magnifier.zoom(), 4) << "held at 4x";
-    EXPECT_GE(magnifier.width() * factor, 60);
+    // At 4x the picture is 60 device pixels wide; the window still holds the widest value.
+    EXPECT_GT(magnifier.width(), magnifier.fontMetrics().horizontalAdvance("16777215"));
 }
 
 } // namespace
