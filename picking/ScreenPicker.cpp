@@ -62,13 +62,13 @@ void ScreenPicker::start() {
     }
 }
 
-bool ScreenPicker::startOnX11() {
+void ScreenPicker::startOnX11() {
     // The magnifier's window, made without showing it, lies on the program's own X screen.
     ownRoot_ = RootOf(connection_, magnifier_->winId());
     grabs_ = std::make_unique<X11Grabs>(connection_, ownRoot_);
     if (!grabs_->held()) {
         fail(PickFailure::GrabRefused);
-        return false;
+        return;
     }
     keys_ = std::make_unique<X11Keys>(connection_);
     qApp->installNativeEventFilter(this);
@@ -76,7 +76,6 @@ bool ScreenPicker::startOnX11() {
         place_ = {pointer->root, pointer->at};
         refresh();
     }
-    return true;
 }
 
 void ScreenPicker::startOnGrabber() {
@@ -248,10 +247,6 @@ void ScreenPicker::key(int key, Qt::KeyboardModifiers modifiers) {
     follow(to);
 }
 
-void ScreenPicker::zoom(int notches) {
-    magnifier_->zoomBy(notches);
-}
-
 bool ScreenPicker::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) {
     if (eventType != "xcb_generic_event_t") {
         return false;
@@ -268,7 +263,7 @@ bool ScreenPicker::nativeEventFilter(const QByteArray &eventType, void *message,
         const auto *press = reinterpret_cast<const xcb_button_press_event_t *>(event);
         // The wheel's notches come as presses of buttons 4 (up) and 5 (down).
         if (press->detail == 4 || press->detail == 5) {
-            zoom(press->detail == 4 ? 1 : -1);
+            magnifier_->zoomBy(press->detail == 4 ? 1 : -1);
         }
         return true;
     }
@@ -321,7 +316,7 @@ bool ScreenPicker::eventFilter(QObject *watched, QEvent *event) {
         break;
     }
     case QEvent::Wheel:
-        zoom(static_cast<QWheelEvent *>(event)->angleDelta().y() / WheelNotch);
+        magnifier_->zoomBy(static_cast<QWheelEvent *>(event)->angleDelta().y() / WheelNotch);
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -49,13 +49,12 @@ private:
         QPoint at;
     };
 
-    bool startOnX11();
+    void startOnX11();
     void startOnGrabber();
     // The latest pointer position, shown once the events already waiting are handled.
     void follow(Place place);
     void refresh();
     void key(int key, Qt::KeyboardModifiers modifiers);
-    void zoom(int notches);
     // The pixels around the place, device pixels; nothing when the screen cannot be read.
     std::optional<QImage> pixelsAround(Place place) const;
     // The screen (of the program's own X screen) whose monitor holds the device point.
