@@ -50,6 +50,14 @@ corner_of() {
         "$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
 }
 
+# The colour the window's input swatch shows, as RRGGBB.
+input_swatch_hex() {
+    local left top
+    read -r left top <<<"$(corner_of "$window")"
+    screen_hex $((left + $(column_x 2))) $((top + $(row_y 7.5)))
+}
+input_swatch_shows() { [[ $(input_swatch_hex) == "$1" ]]; }
+
 # start_pick SCALE ARGUMENTS...: the program with --pick and the arguments at the scale factor;
 # returns once the pick holds the pointer. The PID is in $pick_pid.
 start_pick() {
@@ -173,6 +181,20 @@ single_screen() {
     wait_until 10 window_gone "$shown" ||
         fail "the magnifier's window $shown is left after Esc"
     pick_running || fail "Esc ended the program"
+
+    # A whole pick without the mouse: from the first control Shift+Tab twice to the input
+    # swatch, its menu by Shift+F10, P, the arrows and Return. The pointer waits on the pattern.
+    move_to 50 60
+    expected=$(screen_hex 52 61)
+    xdotool windowactivate --sync "$window"
+    xdotool key shift+Tab shift+Tab shift+F10
+    sleep 0.5
+    xdotool key p
+    wait_until 10 pointer_held || fail "Shift+F10 and P started no pick"
+    xdotool key Right Right Down Return
+    expect_free "after a pick by the keys alone"
+    wait_until 10 input_swatch_shows "$expected" ||
+        fail "the keys alone took $(input_swatch_hex), expected $expected"
 
     # The window closed during a pick ends the pick and the program, and holds nothing.
     xdotool mousemove --sync --window "$window" "$(column_x 2)" "$(row_y 7.5)"
