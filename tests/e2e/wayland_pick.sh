@@ -11,6 +11,9 @@ source "$here/wayland_session.sh"
 
 require_wayland_tools
 start_wayland_session
+# In the sanitizer run, Qt's Wayland plugin keeps no frame pointers: only the slow unwinder
+# shows the leak suppressions in tools/lsan.supp the frames they match.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 # pick: the program's --pick --print on Wayland; its output in $printed, its status in $status.
 pick() {
