@@ -167,25 +167,27 @@ void ScreenPicker::refresh() {
         }
     }
     refreshSoon_.setInterval(0);
+    // Another X screen's monitors Qt does not tell apart: its pixel is shown, no magnifier.
+    QScreen *screen = place_.root == ownRoot_ ? screenHolding(place_.at) : nullptr;
+    if (place_.root == ownRoot_ && screen == nullptr) {
+        // Off every monitor there is nothing to show and nothing to take.
+        magnifier_->hide();
+        emit hoverEnded();
+        return;
+    }
     const std::optional<QImage> pixels = pixelsAround(place_);
     if (!pixels) {
         fail(PickFailure::ScreenUnreadable);
         return;
     }
-    if (place_.root != ownRoot_) {
-        // Another X screen, whose monitors Qt does not tell apart: its pixel, no magnifier.
-        magnifier_->hide();
-        emit hovered(pixels->pixelColor(MagnifierReach, MagnifierReach));
-    } else if (QScreen *screen = screenHolding(place_.at)) {
+    if (screen != nullptr) {
         magnifier_->showPixels(*pixels, place_.at,
                                DeviceGeometry(screen->geometry(), screen->devicePixelRatio()),
                                screen);
-        emit hovered(pixels->pixelColor(MagnifierReach, MagnifierReach));
     } else {
-        // Off every monitor there is nothing to show and nothing to take.
         magnifier_->hide();
-        emit hoverEnded();
     }
+    emit hovered(pixels->pixelColor(MagnifierReach, MagnifierReach));
 }
 
 void ScreenPicker::take(bool copy) {

@@ -110,6 +110,45 @@ TEST_F(ColourTransferTest, ArrowKeysMoveByOnePixelAndReturnTakes) {
     EXPECT_TRUE(messages_.shown().empty());
 }
 
+// The magnifiers there are, shown or not.
+int Magnifiers(bool shownOnly) {
+    int count = 0;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("tinctara::Magnifier") && (!shownOnly || widget->isVisible())) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The magnifier is made for the pick and goes with it. Off every monitor it hides, the preview
+// ends and Return takes nothing: the pick goes on.
+TEST_F(ColourTransferTest, MagnifierOnlyDuringThePickAndHiddenOffEveryMonitor) {
+    makeOrangeOutputAndBlueInput();
+    EXPECT_EQ(Magnifiers(false), 0) << "none before the first pick";
+    // The window's right part lies past the screen's right edge.
+    const QRect screen = window().screen()->geometry();
+    window().move(screen.right() - window().width() / 2, window().y());
+    chooseEntry("OutCLRPIC", Qt::Key_P);
+    QWindow *screenWindow = window().windowHandle();
+    const QPoint overOutput = centreOf("OutCLRPIC");
+    ASSERT_LT(window().mapToGlobal(overOutput).x(), screen.right()) << "the swatch is on screen";
+    QTest::mouseMove(screenWindow, overOutput - QPoint(3, 3));
+    QTest::mouseMove(screenWindow, overOutput);
+    EXPECT_EQ(Magnifiers(true), 1) << "beside the pointer";
+    const QPoint off = window().mapFromGlobal(QPoint(screen.right() + 40, screen.center().y()));
+    QTest::mouseMove(screenWindow, off);
+    EXPECT_EQ(Magnifiers(true), 0) << "off every monitor";
+    EXPECT_EQ(Painted(swatch("InCLRPIC")), QColor(0, 0, 255)) << "the preview ended";
+    QTest::keyClick(screenWindow, Qt::Key_Return);
+    EXPECT_EQ(QWidget::mouseGrabber(), swatch("InCLRPIC")) << "the pick goes on";
+    EXPECT_EQ(inputTexts(), BlueTexts);
+    QTest::keyClick(screenWindow, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Magnifiers(false), 0) << "gone with the pick";
+    EXPECT_TRUE(messages_.shown().empty());
+}
+
 // A second pick while one runs gives up at once; the first goes on and still takes its colour.
 TEST_F(ColourTransferTest, ASecondPickGivesUpWhileOneRuns) {
     makeOrangeOutputAndBlueInput();
