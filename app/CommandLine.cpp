@@ -88,6 +88,10 @@ CommandLine::CommandLine(const QStringList &arguments)
                "Prints the records of the sample log ColorSMP.CSV in the working directory, "
                "newest last, as lines \"date time RRGGBB RRGGBB comment\" (input colour, then "
                "output colour), and exits."),
+      pick_("pick",
+            "Picks the input colour from the screen first, without showing the window: with "
+            "--print prints its line and exits, otherwise the window opens with it. A pick "
+            "ended without a colour exits with status 4."),
       platform_(Hidden(QCommandLineOption("platform", QString(), "name"))),
       display_(Hidden(QCommandLineOption("display", QString(), "name"))) {
     parser_.setApplicationDescription(
@@ -101,7 +105,7 @@ CommandLine::CommandLine(const QStringList &arguments)
         "  tinctara --value-red-high 16744448 --print --format vb    # &H000080FF&");
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOptions({help_, version_, colour_, hex_, value_, valueRedHigh_, rgb_, print_,
-                        format_, listFormats_, contrast_, samples_, platform_, display_});
+                        format_, listFormats_, contrast_, samples_, pick_, platform_, display_});
     for (const char *name : QtOptionsWithValue) {
         parser_.addOption(Hidden(QCommandLineOption(name, QString(), "value")));
     }
@@ -160,6 +164,9 @@ QString CommandLine::usageError() const {
     if (colours > 1) {
         return "Give one colour: one of --colour, --hex, --value, --value-red-high and --rgb, "
                "once.";
+    }
+    if (parser_.isSet(pick_) && colours > 0) {
+        return "--pick takes the colour from the screen: give no colour option.";
     }
     if (parser_.isSet(contrast_) && colours == 0) {
         return "--contrast compares with the colour of a colour option (--colour, --hex, ...): "

@@ -20,6 +20,8 @@ public:
     static constexpr int LogUnreadable = 3; // --samples: the sample log cannot be read
     // What was printed did not reach stdout: a full disk, a closed stdout.
     static constexpr int WriteFailed = 5;
+    // --pick ended without a colour: cancelled, or failed with its reason on stderr.
+    static constexpr int NotPicked = 4;
 
     explicit CommandLine(const QStringList &arguments);
 
@@ -34,6 +36,8 @@ public:
     bool prints() const { return parser_.isSet(print_); }
     // What --print prints for the colour, in the format --format chose.
     std::string printedLine(const ColorState &state) const { return printFormat_.line(state); }
+    // Whether the input colour is to be picked from the screen before the window shows.
+    bool picks() const { return parser_.isSet(pick_); }
     // The value of Qt's -platform option, empty when not given.
     QString platform() const { return parser_.value(platform_); }
     // The value of Qt's -display option, empty when not given.
@@ -60,6 +64,7 @@ private:
     QCommandLineOption listFormats_;
     QCommandLineOption contrast_;
     QCommandLineOption samples_;
+    QCommandLineOption pick_;
     QCommandLineOption platform_;
     QCommandLineOption display_;
     bool parsed_ = false;

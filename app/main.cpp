@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "PickAtStart.h"
 #include "StandardOutput.h"
 #include "window/ApplicationIdentity.h"
 #include "window/Form1.h"
@@ -42,7 +43,16 @@ int main(int argc, char *argv[]) {
     guard.reset();
     tinctara::IdentifyApplication();
     tinctara::Form1 window;
-    if (command.colour()) {
+    if (command.picks()) {
+        if (!tinctara::PickAtStart(window)) {
+            return tinctara::CommandLine::NotPicked;
+        }
+        if (command.prints()) {
+            tinctara::WriteOut(QString::fromStdString(command.printedLine(window.colorState())) +
+                               '\n');
+            return tinctara::FinishStandardOutput(0);
+        }
+    } else if (command.colour()) {
         window.enterHexColour(QString::fromStdString(command.colour()->InFFstr));
     }
     window.show();

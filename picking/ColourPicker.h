@@ -22,6 +22,8 @@ signals:
     void picked(const QColor &colour);
     void cancelled();
     void failed(PickFailure reason);
+    // Told just before picked when the user asked for the colour on the clipboard too.
+    void copyAsked(const QColor &colour);
     // A picker that reads the screen itself shows the colour under the pointer while it
     // follows it, and says when that showing ends.
     void hovered(const QColor &colour);

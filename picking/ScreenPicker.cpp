@@ -1,114 +1,324 @@
 #include "ScreenPicker.h"
 
+#include "Magnifier.h"
+#include "MagnifierGeometry.h"
+#include "X11Screen.h"
+
 #include <QCursor>
 #include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 
 namespace tinctara {
+namespace {
 
-ScreenPicker::ScreenPicker(QWidget &grabber) : ColourPicker(&grabber), grabber_(&grabber) {}
+// One pick at a time: a second one started while one runs gives up at once.
+ScreenPicker *Running = nullptr;
+
+constexpr int WheelNotch = 120;
+
+// Time enough for a window that the magnifier uncovers to paint itself again.
+constexpr int UncoveredRepaintMs = 40;
+
+} // namespace
+
+ScreenPicker::ScreenPicker(QWidget &grabber) : ColourPicker(&grabber), grabber_(&grabber) {
+    refreshSoon_.setSingleShot(true);
+    refreshSoon_.setInterval(0);
+    connect(&refreshSoon_, &QTimer::timeout, this, &ScreenPicker::refresh);
+}
+
+ScreenPicker::~ScreenPicker() {
+    // A pick whose grabber goes away (the window closed) ends with it; the grabs and the
+    // magnifier go with their owners.
+    if (running_) {
+        qApp->removeNativeEventFilter(this);
+        Running = nullptr;
+    }
+}
 
 void ScreenPicker::start() {
+    if (Running != nullptr) {
+        emit cancelled();
+        deleteLater();
+        return;
+    }
+    Running = this;
+    running_ = true;
+    // Made here, not at start-up, and gone with the pick.
+    magnifier_ = std::make_unique<Magnifier>();
+    connection_ = X11Connection();
+    if (connection_ != nullptr) {
+        startOnX11();
+    } else {
+        startOnGrabber();
+    }
+}
+
+void ScreenPicker::startOnX11() {
+    // The magnifier's window, made without showing it, lies on the program's own X screen.
+    ownRoot_ = RootOf(connection_, magnifier_->winId());
+    grabs_ = std::make_unique<X11Grabs>(connection_, ownRoot_);
+    if (!grabs_->held()) {
+        fail(PickFailure::GrabRefused);
+        return;
+    }
+    keys_ = std::make_unique<X11Keys>(connection_);
+    qApp->installNativeEventFilter(this);
+    if (const std::optional<RootPoint> pointer = QueryPointer(connection_, ownRoot_)) {
+        place_ = {pointer->root, pointer->at};
+        refresh();
+    }
+}
+
+void ScreenPicker::startOnGrabber() {
     // While the grabber holds both grabs, every press, move and key anywhere comes to it.
     grabber_->installEventFilter(this);
     // Moves without a button held reach a widget only while it tracks the mouse.
     grabber_->setMouseTracking(true);
     grabber_->grabMouse(Qt::CrossCursor);
     grabber_->grabKeyboard();
-    emit hovered(colourAt(QCursor::pos()));
+    const QPoint global = QCursor::pos();
+    const QScreen *screen = QGuiApplication::screenAt(global);
+    screen = screen != nullptr ? screen : QGuiApplication::primaryScreen();
+    follow({XCB_NONE,
+            DevicePixelAt(global, screen->geometry().topLeft(), screen->devicePixelRatio())});
 }
 
-namespace {
+void ScreenPicker::follow(Place place) {
+    place_ = place;
+    // The X server sends motions faster than a screen repaints: only the latest is shown,
+    // once those already waiting are handled.
+    if (connection_ == nullptr) {
+        refresh();
+    } else if (!refreshSoon_.isActive()) {
+        refreshSoon_.start();
+    }
+}
 
-// The pointer in device pixels. Qt hands out positions in whole device-independent pixels,
-// which at a scale factor like 1.5 cannot name every device pixel, so under X11 the server is
-// asked where the pointer is.
-QPoint DevicePointer(QPointF globalPosition, qreal factor) {
-    // The offscreen platform offers the X11 interface too, without a connection behind it.
-    auto *x11 = QGuiApplication::platformName() == "xcb"
-                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                    : nullptr;
-    if (xcb_connection_t *connection = x11 != nullptr ? x11->connection() : nullptr) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&free)> reply(
-            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr),
-            &free);
-        if (reply != nullptr) {
-            return {reply->root_x, reply->root_y};
+QScreen *ScreenPicker::screenHolding(QPoint device) const {
+    // The monitors of the program's own X screen, which the primary screen is on.
+    for (QScreen *screen : QGuiApplication::primaryScreen()->virtualSiblings()) {
+        if (DeviceGeometry(screen->geometry(), screen->devicePixelRatio()).contains(device)) {
+            return screen;
         }
     }
-    return (globalPosition * factor).toPoint();
+    return nullptr;
 }
 
-} // namespace
-
-QColor ScreenPicker::colourAt(QPointF globalPosition) {
-    QScreen *screen = QGuiApplication::screenAt(globalPosition.toPoint());
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
+std::optional<QImage> ScreenPicker::pixelsAround(Place place) const {
+    const QRect area = ShownPixels(place.at);
+    if (connection_ != nullptr) {
+        // The root of the X screen that holds the pointer, which may be another than the
+        // program's own.
+        return ReadRootPixels(connection_, place.root, area);
     }
-    // A screen's corner has the same coordinates in device and in device-independent pixels.
+    QScreen *screen = screenHolding(place.at);
+    screen = screen != nullptr ? screen : QGuiApplication::primaryScreen();
     const QRect geometry = screen->geometry();
     const qreal factor = screen->devicePixelRatio();
-    const QPoint device = DevicePointer(globalPosition, factor) - geometry.topLeft();
-    // The grab is given in device-independent pixels; a few of them around the pointer hold its
-    // device pixel whichever way the scaling rounds the grab's corner. X refuses a grab that
-    // reaches past the screen's edge.
-    auto corner = [factor](int at, int extent) {
-        return std::clamp(static_cast<int>(std::floor(at / factor)) - 1, 0, extent - 3);
-    };
-    const int left = corner(device.x(), geometry.width());
-    const int top = corner(device.y(), geometry.height());
-    const QImage grabbed = screen->grabWindow(0, left, top, 3, 3).toImage();
-    if (grabbed.isNull()) {
-        return {};
+    const QRect device = area.translated(-geometry.topLeft());
+    // The grab is given in device-independent pixels; one more on each side holds the device
+    // pixels whichever way the scaling rounds the grab's corner. No grab reaches past the
+    // screen's edge.
+    const int left = std::max(0, static_cast<int>(std::floor(device.left() / factor)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(device.top() / factor)) - 1);
+    const int right =
+        std::min(geometry.width(), static_cast<int>(std::ceil((device.right() + 1) / factor)) + 1);
+    const int bottom = std::min(geometry.height(),
+                                static_cast<int>(std::ceil((device.bottom() + 1) / factor)) + 1);
+    if (right <= left || bottom <= top) {
+        return std::nullopt;
     }
-    const int x = std::clamp(device.x() - static_cast<int>(std::lround(left * factor)), 0,
-                             grabbed.width() - 1);
-    const int y = std::clamp(device.y() - static_cast<int>(std::lround(top * factor)), 0,
-                             grabbed.height() - 1);
-    return grabbed.pixelColor(x, y).toRgb();
+    const QImage grabbed = screen->grabWindow(0, left, top, right - left, bottom - top).toImage();
+    if (grabbed.isNull()) {
+        return std::nullopt;
+    }
+    QImage pixels(area.size(), QImage::Format_RGB32);
+    pixels.fill(Qt::black);
+    const QPoint shift = device.topLeft() - QPoint(static_cast<int>(std::lround(left * factor)),
+                                                   static_cast<int>(std::lround(top * factor)));
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QPoint from = shift + QPoint(x, y);
+            if (grabbed.rect().contains(from)) {
+                pixels.setPixel(x, y, grabbed.pixel(from));
+            }
+        }
+    }
+    return pixels;
+}
+
+void ScreenPicker::refresh() {
+    // A pointer that jumps onto the magnifier would see it: it goes first, and under X11 the
+    // windows it uncovers are given a moment to repaint before the pixels are read.
+    if (magnifier_->covers(ShownPixels(place_.at))) {
+        magnifier_->hide();
+        if (connection_ != nullptr) {
+            refreshSoon_.start(UncoveredRepaintMs);
+            return;
+        }
+    }
+    refreshSoon_.setInterval(0);
+    // Another X screen's monitors Qt does not tell apart: its pixel is shown, no magnifier.
+    QScreen *screen = place_.root == ownRoot_ ? screenHolding(place_.at) : nullptr;
+    if (place_.root == ownRoot_ && screen == nullptr) {
+        // Off every monitor there is nothing to show and nothing to take.
+        magnifier_->hide();
+        emit hoverEnded();
+        return;
+    }
+    const std::optional<QImage> pixels = pixelsAround(place_);
+    if (!pixels) {
+        fail(PickFailure::ScreenUnreadable);
+        return;
+    }
+    if (screen != nullptr) {
+        magnifier_->showPixels(*pixels, place_.at,
+                               DeviceGeometry(screen->geometry(), screen->devicePixelRatio()),
+                               screen);
+    } else {
+        magnifier_->hide();
+    }
+    emit hovered(pixels->pixelColor(MagnifierReach, MagnifierReach));
+}
+
+void ScreenPicker::take(bool copy) {
+    if (place_.root == ownRoot_ && screenHolding(place_.at) == nullptr) {
+        return;
+    }
+    // Read afresh: the pixel the pointer is over now, whatever the magnifier last showed.
+    const std::optional<QImage> pixels = pixelsAround(place_);
+    if (!pixels) {
+        fail(PickFailure::ScreenUnreadable);
+        return;
+    }
+    const QColor colour = pixels->pixelColor(MagnifierReach, MagnifierReach);
+    release();
+    if (copy) {
+        emit copyAsked(colour);
+    }
+    emit picked(colour);
+}
+
+void ScreenPicker::key(int key, Qt::KeyboardModifiers modifiers) {
+    const int step = modifiers.testFlag(Qt::ShiftModifier) ? 10 : 1;
+    QPoint by;
+    switch (key) {
+    case Qt::Key_Escape:
+        release();
+        emit cancelled();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        take(false);
+        return;
+    case Qt::Key_C:
+        take(true);
+        return;
+    case Qt::Key_Left:
+        by = {-step, 0};
+        break;
+    case Qt::Key_Right:
+        by = {step, 0};
+        break;
+    case Qt::Key_Up:
+        by = {0, -step};
+        break;
+    case Qt::Key_Down:
+        by = {0, step};
+        break;
+    default:
+        return;
+    }
+    Place to{place_.root, place_.at + by};
+    if (connection_ != nullptr) {
+        const QRect area = RootArea(connection_, to.root);
+        to.at = {std::clamp(to.at.x(), area.left(), area.right()),
+                 std::clamp(to.at.y(), area.top(), area.bottom())};
+        WarpPointer(connection_, {to.root, to.at});
+    }
+    follow(to);
+}
+
+bool ScreenPicker::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) {
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    // While the pick holds both grabs, every pointer and key event is the pick's.
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    switch (event->response_type & ~0x80) {
+    case XCB_MOTION_NOTIFY: {
+        const auto *motion = reinterpret_cast<const xcb_motion_notify_event_t *>(event);
+        follow({motion->root, {motion->root_x, motion->root_y}});
+        return true;
+    }
+    case XCB_BUTTON_PRESS: {
+        const auto *press = reinterpret_cast<const xcb_button_press_event_t *>(event);
+        // The wheel's notches come as presses of buttons 4 (up) and 5 (down).
+        if (press->detail == 4 || press->detail == 5) {
+            magnifier_->zoomBy(press->detail == 4 ? 1 : -1);
+        }
+        return true;
+    }
+    case XCB_BUTTON_RELEASE: {
+        const auto *button = reinterpret_cast<const xcb_button_release_event_t *>(event);
+        place_ = {button->root, {button->root_x, button->root_y}};
+        if (button->detail == 1) {
+            take(false);
+        } else if (button->detail == 3) {
+            release();
+            emit cancelled();
+        }
+        return true;
+    }
+    case XCB_KEY_PRESS: {
+        const auto *press = reinterpret_cast<const xcb_key_press_event_t *>(event);
+        key(keys_->keyOf(*press), X11Keys::modifiersOf(press->state));
+        return true;
+    }
+    case XCB_KEY_RELEASE:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool ScreenPicker::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
-    case QEvent::MouseMove:
-        emit hovered(colourAt(static_cast<QMouseEvent *>(event)->globalPosition()));
+    case QEvent::MouseMove: {
+        const QPointF global = static_cast<QMouseEvent *>(event)->globalPosition();
+        const QScreen *screen = QGuiApplication::screenAt(global.toPoint());
+        screen = screen != nullptr ? screen : QGuiApplication::primaryScreen();
+        follow({XCB_NONE,
+                DevicePixelAt(global, screen->geometry().topLeft(), screen->devicePixelRatio())});
         break;
+    }
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
-            const QColor colour = colourAt(mouse->globalPosition());
-            release();
-            // A screen that cannot be read leaves everything as it was, as giving up does.
-            if (colour.isValid()) {
-                emit picked(colour);
-            } else {
-                emit cancelled();
-            }
+            take(false);
         } else if (mouse->button() == Qt::RightButton) {
             release();
             emit cancelled();
         }
         break;
     }
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            release();
-            emit cancelled();
-        }
+    case QEvent::KeyPress: {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        key(press->key(), press->modifiers());
+        break;
+    }
+    case QEvent::Wheel:
+        magnifier_->zoomBy(static_cast<QWheelEvent *>(event)->angleDelta().y() / WheelNotch);
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -124,11 +334,27 @@ bool ScreenPicker::eventFilter(QObject *watched, QEvent *event) {
     return true;
 }
 
+void ScreenPicker::fail(PickFailure reason) {
+    release();
+    emit failed(reason);
+}
+
 void ScreenPicker::release() {
-    grabber_->removeEventFilter(this);
-    grabber_->releaseKeyboard();
-    grabber_->releaseMouse();
-    grabber_->setMouseTracking(false);
+    if (!running_) {
+        return;
+    }
+    running_ = false;
+    Running = nullptr;
+    refreshSoon_.stop();
+    qApp->removeNativeEventFilter(this);
+    grabs_.reset();
+    if (connection_ == nullptr) {
+        grabber_->removeEventFilter(this);
+        grabber_->releaseKeyboard();
+        grabber_->releaseMouse();
+        grabber_->setMouseTracking(false);
+    }
+    magnifier_.reset();
     emit hoverEnded();
     deleteLater();
 }

@@ -2,34 +2,80 @@
 
 #include "ColourPicker.h"
 
-class QPointF;
+#include <QAbstractNativeEventFilter>
+#include <QImage>
+#include <QPoint>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <memory>
+#include <optional>
+
+class QScreen;
 
 namespace tinctara {
 
+class Magnifier;
+class X11Grabs;
+class X11Keys;
+
 // Picks a colour from the screen where the program may read it (X11): the pointer becomes a
-// cross everywhere, the colour under it is hovered, a left click takes that colour, and Esc or
-// the right button gives up and leaves everything as it was.
-class ScreenPicker : public ColourPicker {
+// cross everywhere, a magnifier beside it shows the device pixels around it and the colour
+// under it is hovered; a left click, Return, Enter or Space takes that colour, C or Ctrl+C
+// takes it and asks for it on the clipboard too, the arrow keys move the pointer by one device
+// pixel (with Shift by ten), the wheel zooms, and Esc or the right button gives up and leaves
+// everything as it was. Under X11 the pointer, the keys and the pixels are the X server's own,
+// in device pixels; elsewhere (the offscreen platform) the grabber's events and Qt's screen.
+class ScreenPicker : public ColourPicker, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
-    // The grabber holds the pointer and the keys while the pick lasts; the picker is its child.
+    // The picker is the grabber's child; on the offscreen platform the grabber holds the
+    // pointer and the keys while the pick lasts.
     explicit ScreenPicker(QWidget &grabber);
+    ~ScreenPicker() override;
 
     void start() override;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The colour of the device pixel under the pointer, which an event saw at the global
-    // position (in device-independent pixels).
-    static QColor colourAt(QPointF globalPosition);
-    // Gives the pointer and the keys back, ends the hover and lets the picker go: all before
-    // the pick's end is told, so that what follows it finds everything as it was.
+    // Where the pointer is: its X screen's root (none off X11) and its device position there.
+    struct Place {
+        xcb_window_t root = XCB_NONE;
+        QPoint at;
+    };
+
+    void startOnX11();
+    void startOnGrabber();
+    // The latest pointer position, shown once the events already waiting are handled.
+    void follow(Place place);
+    void refresh();
+    void key(int key, Qt::KeyboardModifiers modifiers);
+    // The pixels around the place, device pixels; nothing when the screen cannot be read.
+    std::optional<QImage> pixelsAround(Place place) const;
+    // The screen (of the program's own X screen) whose monitor holds the device point.
+    QScreen *screenHolding(QPoint device) const;
+    void take(bool copy);
+    void fail(PickFailure reason);
+    // Gives the pointer and the keys back, removes the magnifier, ends the hover and lets the
+    // picker go: all before the pick's end is told, so that what follows it finds everything
+    // as it was.
     void release();
 
     // The picker's parent, so it outlives the picker.
     QWidget *const grabber_;
+    xcb_connection_t *connection_ = nullptr;
+    xcb_window_t ownRoot_ = XCB_NONE;
+    std::unique_ptr<X11Grabs> grabs_;
+    std::unique_ptr<X11Keys> keys_;
+    std::unique_ptr<Magnifier> magnifier_;
+    Place place_;
+    QTimer refreshSoon_;
+    bool running_ = false;
 };
 
 } // namespace tinctara

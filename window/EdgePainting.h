@@ -2,7 +2,7 @@
 
 // What the frame style and the swatches share to paint an edge that stands out.
 
-#include "EdgeContrast.h"
+#include "model/EdgeContrast.h"
 
 #include <QColor>
 #include <QPalette>

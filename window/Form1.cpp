@@ -225,10 +225,17 @@ void Form1::pickFromScreen() {
     // The input swatch shows the colour under the pointer while a pick follows it.
     connect(picker, &ColourPicker::hovered, InCLRPIC, &ColourSwatch::preview);
     connect(picker, &ColourPicker::hoverEnded, InCLRPIC, &ColourSwatch::endPreview);
-    connect(picker, &ColourPicker::picked, this, &Form1::enterColour);
+    takePickedColour(*picker);
     connect(picker, &ColourPicker::failed, this,
             [this](PickFailure reason) { ShowMessage(this, PickFailureText(reason)); });
     picker->start();
+}
+
+void Form1::takePickedColour(ColourPicker &picker) {
+    connect(&picker, &ColourPicker::picked, this, &Form1::enterColour);
+    // C during a pick copies the colour as the menu's Copy RRGGBB does.
+    connect(&picker, &ColourPicker::copyAsked, this,
+            [](const QColor &colour) { CopyColour(colour, NotationsOf(colour).hex); });
 }
 
 void Form1::pasteColour() {

@@ -43,6 +43,7 @@ class QSlider;
 
 namespace tinctara {
 
+class ColourPicker;
 class ColourSwatch;
 struct ControlPlacement;
 
@@ -59,6 +60,8 @@ public:
     // A colour from outside the window (picked, pasted, dropped, given on the command line)
     // takes the path of typed hex text: InFFTXT gets the text and BTN_FF_Click runs.
     void enterHexColour(const QString &hexText);
+    // A pick's colour becomes the input colour, and is copied as RRGGBB when the user asks.
+    void takePickedColour(ColourPicker &picker);
 
 protected:
     bool event(QEvent *event) override;

@@ -58,8 +58,19 @@ QString SampleLogFailureText(const SampleLogFailure &failure) {
            QString::fromStdString(failure.file) + QStringLiteral(": ") + ReasonText(failure.reason);
 }
 
-// One message for every reason: each leaves the user the same thing to see to, the portal.
-QString PickFailureText(PickFailure) {
+QString PickFailureText(PickFailure reason) {
+    switch (reason) {
+    case PickFailure::GrabRefused:
+        return QStringLiteral("ほかのプログラムがポインタかキーボードを使用中です another program "
+                              "holds the pointer or the keyboard");
+    case PickFailure::ScreenUnreadable:
+        return QStringLiteral("画面の色を読み取れません the screen's colours cannot be read");
+    // Each of these leaves the user the same thing to see to, the portal.
+    case PickFailure::NoPortal:
+    case PickFailure::NoAnswer:
+    case PickFailure::NoColour:
+        break;
+    }
     return QStringLiteral(
         "デスクトップポータルから色を受け取れません no colour from the desktop portal");
 }

@@ -111,6 +111,10 @@ Options:
                         the working directory, newest last, as lines "date time
                         RRGGBB RRGGBB comment" (input colour, then output
                         colour), and exits.
+  --pick                Picks the input colour from the screen first, without
+                        showing the window: with --print prints its line and
+                        exits, otherwise the window opens with it. A pick ended
+                        without a colour exits with status 4.
 )";
 std::string Refusal(const char *message) {
     return "tinctara: " + std::string(message) + "\n";
@@ -166,6 +170,8 @@ const std::string BuiltInFormats = "hex             FF8000\n"
                                    "vb              &H000080FF&\n"
                                    "win32-rgb       RGB(255, 128, 0)\n"
                                    "components      255, 128, 0\n";
+const std::string PickWithAColour =
+    UsageError("--pick takes the colour from the screen: give no colour option.");
 const std::string Version = "tinctara " TINCTARA_VERSION "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -365,6 +371,11 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             UsageError("--format chooses what --print or --samples prints; give one of them too."),
             2},
+        // --pick takes its colour from the screen, never from another option.
+        Invocation{
+            "PickWithAColour", {"--pick", "--hex", "ff8000", "--print"}, "", PickWithAColour, 2},
+        Invocation{"PickWithAValue", {"--value", "1", "--pick"}, "", PickWithAColour, 2},
+        Invocation{"PickWithColourForms", {"--colour", "#f80", "--pick"}, "", PickWithAColour, 2},
         // The ratio rounded down to hundredths and the levels it passes, without a window.
         Invocation{"ContrastBlackOnWhite",
                    {"--hex", "000000", "--contrast", "ffffff"},
@@ -458,6 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"NoDisplayWithAColour", {"--rgb", "1,2,3"}, "", NoDisplay, 1},
         Invocation{
             "NoDisplayPrintAtCloseFormatted", {"--print", "--format", "vb"}, "", NoDisplay, 1},
+        Invocation{"NoDisplayToPickFrom", {"--pick", "--print"}, "", NoDisplay, 1},
         Invocation{"NoDisplayForX11",
                    {"-platform", "xcb"},
                    "",
@@ -625,7 +637,7 @@ TEST(CommandLineHelpTest, NamesTheProgramAndEveryOption) {
     for (const char *option :
          {"-h, --help", "-v, --version", "--colour <TEXT>", "--hex <RRGGBB>", "--value <N>",
           "--value-red-high <N>", "--rgb <R,G,B>", "--print", "--format <NAME>", "--list-formats",
-          "--contrast <RRGGBB>", "--samples", "-platform"}) {
+          "--contrast <RRGGBB>", "--samples", "--pick", "-platform"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option << " in\n" << usage;
     }
 }

@@ -9,6 +9,7 @@ version=$2
 here=$(dirname "$(realpath "$0")")
 source "$here/session.sh"
 source "$here/x_session.sh"
+source "$here/x_pattern.sh"
 source "$here/window_grid.sh"
 
 require_x_tools
@@ -22,18 +23,8 @@ program=$(realpath "$build/app/tinctara")
 caption=$(caption_pattern "$version")
 start_x_session 1280x1024x24
 
-# A helper window whose every pixel differs from its neighbours: red counts the columns,
-# green the rows, so a pick one device pixel off shows.
-/usr/bin/python3 -c '
-import sys
-size = 256
-sys.stdout.buffer.write(b"P6\n%d %d\n255\n" % (size, size) +
-    bytes(v for y in range(size) for x in range(size) for v in (x, y, 64)))' >"$scratch/pattern.ppm"
-display -immutable -title pattern -geometry +0+0 "$scratch/pattern.ppm" \
-    >"$scratch/display.log" 2>&1 &
-started_pids+=($!)
-timeout 20 xdotool search --sync --onlyvisible --name '^pattern$' >/dev/null ||
-    fail "the pattern window did not appear"
+# A helper window whose every pixel differs from its neighbours.
+show_pattern +0+0
 
 # start_tinctara SCALE X Y: runs a program at the scale factor, moves its window to the
 # screen point, and sets $window; returns its PID in $started.
@@ -74,8 +65,15 @@ pointer_at() {
     [[ $(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ') == "$1 $2" ]]
 }
 pointer() { /usr/bin/python3 "$here/x_pointer.py" "$@"; }
-# The programs' windows on the screen now: their main windows, and an open menu or drag patch.
-visible_windows() { xdotool search --onlyvisible --class '^tinctara$' 2>/dev/null | wc -l; }
+# The programs' windows on the screen now: their main windows, and an open menu or drag patch;
+# not a pick's magnifier, a tooltip window.
+visible_windows() {
+    local id count=0
+    for id in $(xdotool search --onlyvisible --class '^tinctara$' 2>/dev/null); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _TOOLTIP || count=$((count + 1))
+    done
+    echo "$count"
+}
 # menu_entry KEY: the input swatch's context menu by the right button, then the entry's key,
 # each once the menu is there to take it; returns when the menu has closed.
 menu_entry() {
@@ -132,10 +130,6 @@ box_text() {
 expect_hex() {
     box_text 1.5 3.5
     [[ $copied == "$1" ]] || fail "$2: InFFTXT reads '$copied', expected '$1'"
-}
-# The colour the screen shows at a point, as RRGGBB.
-screen_hex() {
-    import -window root -depth 8 -crop "1x1+$1+$2" txt:- | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
 }
 cursor_is() { test "$(pointer cursor)" = "$1"; }
 cursor_differs() { ! cursor_is "$1"; }

@@ -2,6 +2,7 @@
 
 x_pointer.py cursor: prints a digest of the cursor image on the screen now.
 x_pointer.py free: succeeds when no client holds the pointer grabbed.
+x_pointer.py keys-free: succeeds when no client holds the keyboard grabbed.
 """
 import ctypes
 import hashlib
@@ -25,6 +26,9 @@ x11.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctyp
                              ctypes.c_int, ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong,
                              ctypes.c_ulong]
 x11.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XGrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                              ctypes.c_int, ctypes.c_ulong]
+x11.XUngrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
 xfixes = ctypes.CDLL("libXfixes.so.3")
 xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(CursorImage)
@@ -50,8 +54,13 @@ def main():
                                   GrabModeAsync, GrabModeAsync, 0, 0, 0)
         x11.XUngrabPointer(display, 0)
         status = 0 if status == GrabSuccess else 1
+    elif sys.argv[1:] == ["keys-free"]:
+        status = x11.XGrabKeyboard(display, x11.XDefaultRootWindow(display), False,
+                                   GrabModeAsync, GrabModeAsync, 0)
+        x11.XUngrabKeyboard(display, 0)
+        status = 0 if status == GrabSuccess else 1
     else:
-        sys.exit(f"usage: {sys.argv[0]} cursor|free")
+        sys.exit(f"usage: {sys.argv[0]} cursor|free|keys-free")
     x11.XCloseDisplay(display)
     sys.exit(status)
 

@@ -13,10 +13,10 @@ require_x_tools() {
     require_tools Xvfb openbox xdotool import
 }
 
-# start_x_session WxHxDEPTH: Xvfb picks a free display itself and writes its number to the
-# given descriptor; 96 dpi makes one pixel 15 twips.
+# start_x_session WxHxDEPTH [XVFB ARGUMENTS...]: Xvfb picks a free display itself and writes its
+# number to the given descriptor; 96 dpi makes one pixel 15 twips. More screens may follow.
 start_x_session() {
-    Xvfb -displayfd 3 -screen 0 "$1" -dpi 96 -noreset -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "$1" "${@:2}" -dpi 96 -noreset -nolisten tcp \
         3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
     started_pids+=($!)
     wait_until 20 test -s "$scratch/display" || fail "Xvfb did not start"

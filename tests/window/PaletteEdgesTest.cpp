@@ -1,6 +1,6 @@
 #include "RgbPrinting.h"
 #include "WindowFixture.h"
-#include "window/EdgeContrast.h"
+#include "model/EdgeContrast.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,5 @@
 #include "ColourTransferFixture.h"
+#include "picking/ColourPicker.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -84,6 +85,85 @@ INSTANTIATE_TEST_SUITE_P(Endings, ScreenPickerTest,
                                                           QTest::keyClick(window, Qt::Key_Escape);
                                                       },
                                                       false}));
+
+// The keys alone: from two pixels left of the output swatch's edge, three to the right is the
+// swatch's first column; Return takes it.
+TEST_F(ColourTransferTest, ArrowKeysMoveByOnePixelAndReturnTakes) {
+    makeOrangeOutputAndBlueInput();
+    const QPoint global = window().mapToGlobal(centreOf("OutCLRPIC"));
+    ASSERT_TRUE(QTest::qWaitFor([&global, this] {
+        return window().screen()->grabWindow(0).toImage().pixelColor(global) == QColor(255, 128, 0);
+    }));
+    chooseEntry("OutCLRPIC", Qt::Key_P);
+    QWindow *screenWindow = window().windowHandle();
+    const QPoint edge(swatch("OutCLRPIC")->geometry().left() - 2, centreOf("OutCLRPIC").y());
+    QTest::mouseMove(screenWindow, edge - QPoint(0, 3));
+    QTest::mouseMove(screenWindow, edge);
+    EXPECT_NE(Painted(swatch("InCLRPIC")), QColor(255, 128, 0)) << "the background, at first";
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(screenWindow, Qt::Key_Right);
+    }
+    EXPECT_EQ(Painted(swatch("InCLRPIC")), QColor(255, 128, 0)) << "the preview three right";
+    QTest::keyClick(screenWindow, Qt::Key_Return);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(inputTexts(), OrangeTexts);
+    EXPECT_TRUE(messages_.shown().empty());
+}
+
+// The magnifiers there are, shown or not.
+int Magnifiers(bool shownOnly) {
+    int count = 0;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("tinctara::Magnifier") && (!shownOnly || widget->isVisible())) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The magnifier is made for the pick and goes with it. Off every monitor it hides, the preview
+// ends and Return takes nothing: the pick goes on.
+TEST_F(ColourTransferTest, MagnifierOnlyDuringThePickAndHiddenOffEveryMonitor) {
+    makeOrangeOutputAndBlueInput();
+    EXPECT_EQ(Magnifiers(false), 0) << "none before the first pick";
+    // The window's right part lies past the screen's right edge.
+    const QRect screen = window().screen()->geometry();
+    window().move(screen.right() - window().width() / 2, window().y());
+    chooseEntry("OutCLRPIC", Qt::Key_P);
+    QWindow *screenWindow = window().windowHandle();
+    const QPoint overOutput = centreOf("OutCLRPIC");
+    ASSERT_LT(window().mapToGlobal(overOutput).x(), screen.right()) << "the swatch is on screen";
+    QTest::mouseMove(screenWindow, overOutput - QPoint(3, 3));
+    QTest::mouseMove(screenWindow, overOutput);
+    EXPECT_EQ(Magnifiers(true), 1) << "beside the pointer";
+    const QPoint off = window().mapFromGlobal(QPoint(screen.right() + 40, screen.center().y()));
+    QTest::mouseMove(screenWindow, off);
+    EXPECT_EQ(Magnifiers(true), 0) << "off every monitor";
+    EXPECT_EQ(Painted(swatch("InCLRPIC")), QColor(0, 0, 255)) << "the preview ended";
+    QTest::keyClick(screenWindow, Qt::Key_Return);
+    EXPECT_EQ(QWidget::mouseGrabber(), swatch("InCLRPIC")) << "the pick goes on";
+    EXPECT_EQ(inputTexts(), BlueTexts);
+    QTest::keyClick(screenWindow, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Magnifiers(false), 0) << "gone with the pick";
+    EXPECT_TRUE(messages_.shown().empty());
+}
+
+// A second pick while one runs gives up at once; the first goes on and still takes its colour.
+TEST_F(ColourTransferTest, ASecondPickGivesUpWhileOneRuns) {
+    makeOrangeOutputAndBlueInput();
+    chooseEntry("OutCLRPIC", Qt::Key_P);
+    ColourSwatch *input = swatch("InCLRPIC");
+    ColourPicker *second = NewColourPicker(*input);
+    int cancels = 0;
+    QObject::connect(second, &ColourPicker::cancelled, [&cancels] { ++cancels; });
+    second->start();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(QWidget::mouseGrabber(), input) << "the first pick holds on";
+    QTest::keyClick(window().windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(inputTexts(), BlueTexts);
+}
 
 } // namespace
 } // namespace tinctara::test

@@ -1,4 +1,4 @@
-#include "window/EdgeContrast.h"
+#include "model/EdgeContrast.h"
 #include "RgbPrinting.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Contrast.h"
+#include "Contrast.h"
 
 #include <initializer_list>
 

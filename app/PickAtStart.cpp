@@ -1,0 +1,40 @@
+#include "PickAtStart.h"
+
+#include "picking/ColourPicker.h"
+#include "window/Form1.h"
+#include "window/Texts.h"
+
+#include <QEventLoop>
+
+#include <cstdio>
+
+namespace tinctara {
+
+bool PickAtStart(Form1 &window) {
+    ColourPicker *picker = NewColourPicker(window);
+    window.takePickedColour(*picker);
+    QEventLoop loop;
+    bool taken = false;
+    bool ended = false;
+    auto end = [&loop, &ended] {
+        ended = true;
+        loop.quit();
+    };
+    QObject::connect(picker, &ColourPicker::picked, &loop, [&taken, end] {
+        taken = true;
+        end();
+    });
+    QObject::connect(picker, &ColourPicker::cancelled, &loop, end);
+    QObject::connect(picker, &ColourPicker::failed, &loop, [end](PickFailure reason) {
+        std::fprintf(stderr, "%s\n", TerminalLine(PickFailureText(reason)).toUtf8().constData());
+        end();
+    });
+    // A pick may end at once, before the loop runs.
+    picker->start();
+    if (!ended) {
+        loop.exec();
+    }
+    return taken;
+}
+
+} // namespace tinctara

@@ -1,0 +1,120 @@
+#include "Magnifier.h"
+
+#include "MagnifierGeometry.h"
+#include "exchange/ColourNotations.h"
+#include "model/EdgeContrast.h"
+
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+
+namespace tinctara {
+
+Rgb CentreFrameColour(Rgb centre) {
+    return FirstStandingOut({{255, 255, 255}, {0, 0, 0}}, centre);
+}
+
+Magnifier::Magnifier()
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
+      zoom_(DefaultZoom) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Every pixel is painted, so nothing of what lay there before shows through.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Magnifier::showPixels(const QImage &pixels, QPoint pointer, QRect monitor, QScreen *screen) {
+    pixels_ = pixels;
+    pointer_ = pointer;
+    monitor_ = monitor;
+    if (screen != nullptr && this->screen() != screen) {
+        setScreen(screen);
+    }
+    place();
+    show();
+    update();
+}
+
+void Magnifier::zoomBy(int notches) {
+    zoom_ = ZoomAfterNotches(zoom_, notches);
+    if (isVisible()) {
+        place();
+        update();
+    }
+}
+
+int Magnifier::captionHeight() const {
+    // RRGGBB over the 24-bit value.
+    return 2 * fontMetrics().height() + 4;
+}
+
+int Magnifier::captionWidth() const {
+    // The widest texts the two lines can hold.
+    return std::max(fontMetrics().horizontalAdvance("DDDDDD"),
+                    fontMetrics().horizontalAdvance("88888888")) +
+           6;
+}
+
+void Magnifier::place() {
+    const qreal factor = devicePixelRatioF();
+    const int side = static_cast<int>(std::ceil(MagnifierSpan * zoom_ / factor));
+    const QSize size(std::max(side, captionWidth()), side + captionHeight());
+    const QPoint device = MagnifierPlace(pointer_, (QSizeF(size) * factor).toSize(), monitor_);
+    // A screen's corner is the same in device and in device-independent pixels.
+    const QPoint origin = screen()->geometry().topLeft();
+    setGeometry(QRect(origin + ((QPointF(device - origin)) / factor).toPoint(), size));
+}
+
+bool Magnifier::covers(QRect area) const {
+    if (!isVisible()) {
+        return false;
+    }
+    const qreal factor = devicePixelRatioF();
+    const QPoint origin = screen()->geometry().topLeft();
+    const QRect device(origin + ((QPointF(pos() - origin)) * factor).toPoint(),
+                       (QSizeF(size()) * factor).toSize());
+    return device.intersects(area);
+}
+
+QImage Magnifier::picture() const {
+    const int side = MagnifierSpan * zoom_;
+    QImage picture = pixels_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    // Around the centre pixel, over its neighbours' edges, so all of the centre shows.
+    const QColor centre = pixels_.pixelColor(MagnifierReach, MagnifierReach);
+    const Rgb frame = CentreFrameColour({centre.red(), centre.green(), centre.blue()});
+    const int thickness = std::max(1, zoom_ / 4);
+    const QRect cell(MagnifierReach * zoom_, MagnifierReach * zoom_, zoom_, zoom_);
+    const QColor colour(frame.red, frame.green, frame.blue);
+    const QRect outer = cell.adjusted(-thickness, -thickness, thickness, thickness);
+    QPainter painter(&picture);
+    painter.fillRect(outer.left(), outer.top(), outer.width(), thickness, colour);
+    painter.fillRect(outer.left(), cell.bottom() + 1, outer.width(), thickness, colour);
+    painter.fillRect(outer.left(), cell.top(), thickness, cell.height(), colour);
+    painter.fillRect(cell.right() + 1, cell.top(), thickness, cell.height(), colour);
+    return picture;
+}
+
+void Magnifier::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    if (pixels_.isNull()) {
+        return;
+    }
+    QImage magnified = picture();
+    // Drawn one to one in device pixels: no smoothing, whatever the scale factor. Centred where
+    // the caption needs more width, by whole device pixels.
+    const qreal factor = devicePixelRatioF();
+    const int spare = static_cast<int>(std::lround(width() * factor)) - magnified.width();
+    magnified.setDevicePixelRatio(factor);
+    painter.drawImage(QPointF(std::max(0, spare / 2) / factor, 0), magnified);
+    const QColor centre = pixels_.pixelColor(MagnifierReach, MagnifierReach);
+    const ColourNotations notations = NotationsOf(centre);
+    const QRect caption(0, height() - captionHeight(), width(), captionHeight());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, notations.hex + '\n' + notations.value);
+}
+
+} // namespace tinctara

@@ -1,0 +1,227 @@
+#include "X11Screen.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <memory>
+
+namespace tinctara {
+namespace {
+
+template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> Owned<Reply> Own(Reply *reply) {
+    return {reply, &std::free};
+}
+
+const xcb_screen_t *ScreenOf(xcb_connection_t *connection, xcb_window_t root) {
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem > 0;
+         xcb_screen_next(&it)) {
+        if (it.data->root == root) {
+            return it.data;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the screen's pixels come as 32-bit words holding 8-bit red, green and blue, as
+// QImage::Format_RGB32 holds them.
+bool ReadsAsRgb32(xcb_connection_t *connection, const xcb_screen_t &screen) {
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
+        return false;
+    }
+    bool fourBytes = false;
+    const xcb_format_t *formats = xcb_setup_pixmap_formats(setup);
+    for (int i = 0; i < xcb_setup_pixmap_formats_length(setup); ++i) {
+        if (formats[i].depth == screen.root_depth) {
+            fourBytes = formats[i].bits_per_pixel == 32 && formats[i].scanline_pad == 32;
+        }
+    }
+    for (auto depth = xcb_screen_allowed_depths_iterator(&screen); depth.rem > 0;
+         xcb_depth_next(&depth)) {
+        for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem > 0;
+             xcb_visualtype_next(&visual)) {
+            if (visual.data->visual_id == screen.root_visual) {
+                return fourBytes && visual.data->red_mask == 0xff0000 &&
+                       visual.data->green_mask == 0xff00 && visual.data->blue_mask == 0xff;
+            }
+        }
+    }
+    return false;
+}
+
+// The glyph of the X cursor font that draws a cross.
+constexpr uint16_t CrosshairGlyph = 34;
+
+} // namespace
+
+xcb_connection_t *X11Connection() {
+    // The offscreen platform offers the X11 interface too, without a connection behind it.
+    if (QGuiApplication::platformName() != "xcb") {
+        return nullptr;
+    }
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window) {
+    const auto tree =
+        Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    return tree != nullptr ? tree->root : XCB_NONE;
+}
+
+QRect RootArea(xcb_connection_t *connection, xcb_window_t root) {
+    const xcb_screen_t *screen = ScreenOf(connection, root);
+    return screen != nullptr ? QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels)
+                             : QRect();
+}
+
+std::optional<QImage> ReadRootPixels(xcb_connection_t *connection, xcb_window_t root, QRect area) {
+    const xcb_screen_t *screen = ScreenOf(connection, root);
+    if (screen == nullptr || !ReadsAsRgb32(connection, *screen)) {
+        return std::nullopt;
+    }
+    QImage pixels(area.size(), QImage::Format_RGB32);
+    pixels.fill(Qt::black);
+    // The server refuses a request that reaches past the root's edges.
+    const QRect readable = area & RootArea(connection, root);
+    if (readable.isEmpty()) {
+        return pixels;
+    }
+    xcb_generic_error_t *error = nullptr;
+    const auto image = Own(xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root,
+                      static_cast<int16_t>(readable.x()), static_cast<int16_t>(readable.y()),
+                      static_cast<uint16_t>(readable.width()),
+                      static_cast<uint16_t>(readable.height()), ~0U),
+        &error));
+    std::free(error);
+    if (image == nullptr ||
+        xcb_get_image_data_length(image.get()) < readable.width() * readable.height() * 4) {
+        return std::nullopt;
+    }
+    const QImage read(xcb_get_image_data(image.get()), readable.width(), readable.height(),
+                      readable.width() * 4, QImage::Format_RGB32);
+    for (int y = 0; y < read.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(read.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(pixels.scanLine(readable.y() - area.y() + y)) +
+                   (readable.x() - area.x());
+        std::copy(from, from + read.width(), to);
+    }
+    return pixels;
+}
+
+std::optional<RootPoint> QueryPointer(xcb_connection_t *connection, xcb_window_t root) {
+    const auto pointer =
+        Own(xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr));
+    if (pointer == nullptr) {
+        return std::nullopt;
+    }
+    return RootPoint{pointer->root, {pointer->root_x, pointer->root_y}};
+}
+
+void WarpPointer(xcb_connection_t *connection, RootPoint to) {
+    xcb_warp_pointer(connection, XCB_NONE, to.root, 0, 0, 0, 0, static_cast<int16_t>(to.at.x()),
+                     static_cast<int16_t>(to.at.y()));
+    xcb_flush(connection);
+}
+
+X11Grabs::X11Grabs(xcb_connection_t *connection, xcb_window_t root) : connection_(connection) {
+    const xcb_font_t font = xcb_generate_id(connection);
+    xcb_open_font(connection, font, 6, "cursor");
+    cursor_ = xcb_generate_id(connection);
+    xcb_create_glyph_cursor(connection, cursor_, font, font, CrosshairGlyph, CrosshairGlyph + 1, 0,
+                            0, 0, 0xffff, 0xffff, 0xffff);
+    xcb_close_font(connection, font);
+    // The replies say whether the server granted each grab, which another client's grab
+    // prevents; the root takes every event of the pointer and the keys wherever they are.
+    constexpr uint16_t PointerEvents =
+        XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE;
+    const auto pointer = Own(xcb_grab_pointer_reply(
+        connection,
+        xcb_grab_pointer(connection, 0, root, PointerEvents, XCB_GRAB_MODE_ASYNC,
+                         XCB_GRAB_MODE_ASYNC, XCB_NONE, cursor_, XCB_CURRENT_TIME),
+        nullptr));
+    const bool pointerHeld = pointer != nullptr && pointer->status == XCB_GRAB_STATUS_SUCCESS;
+    const auto keyboard = pointerHeld
+                              ? Own(xcb_grab_keyboard_reply(
+                                    connection,
+                                    xcb_grab_keyboard(connection, 0, root, XCB_CURRENT_TIME,
+                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                                    nullptr))
+                              : Own<xcb_grab_keyboard_reply_t>(nullptr);
+    held_ = keyboard != nullptr && keyboard->status == XCB_GRAB_STATUS_SUCCESS;
+    if (pointerHeld && !held_) {
+        xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    }
+}
+
+X11Grabs::~X11Grabs() {
+    if (held_) {
+        xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
+        xcb_ungrab_pointer(connection_, XCB_CURRENT_TIME);
+    }
+    xcb_free_cursor(connection_, cursor_);
+    xcb_flush(connection_);
+}
+
+X11Keys::X11Keys(xcb_connection_t *connection) {
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    first_ = setup->min_keycode;
+    const auto mapping = Own(xcb_get_keyboard_mapping_reply(
+        connection,
+        xcb_get_keyboard_mapping(connection, first_,
+                                 static_cast<uint8_t>(setup->max_keycode - first_ + 1)),
+        nullptr));
+    if (mapping != nullptr) {
+        perCode_ = mapping->keysyms_per_keycode;
+        const xcb_keysym_t *symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+        symbols_.assign(symbols, symbols + xcb_get_keyboard_mapping_keysyms_length(mapping.get()));
+    }
+}
+
+Qt::Key X11Keys::keyOf(const xcb_key_press_event_t &press) const {
+    const auto index = static_cast<size_t>(press.detail - first_) * static_cast<size_t>(perCode_);
+    if (press.detail < first_ || index >= symbols_.size()) {
+        return Qt::Key_unknown;
+    }
+    // The key's own symbol, without Shift or Num Lock: the pick reads Shift itself.
+    switch (symbols_[index]) {
+    case 0xff1b: // Escape
+        return Qt::Key_Escape;
+    case 0xff0d: // Return
+        return Qt::Key_Return;
+    case 0xff8d: // KP_Enter
+        return Qt::Key_Enter;
+    case 0x0020: // space
+        return Qt::Key_Space;
+    case 0xff51: // Left
+    case 0xff96: // KP_Left
+        return Qt::Key_Left;
+    case 0xff52: // Up
+    case 0xff97: // KP_Up
+        return Qt::Key_Up;
+    case 0xff53: // Right
+    case 0xff98: // KP_Right
+        return Qt::Key_Right;
+    case 0xff54: // Down
+    case 0xff99: // KP_Down
+        return Qt::Key_Down;
+    case 0x0063: // c
+        return Qt::Key_C;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+Qt::KeyboardModifiers X11Keys::modifiersOf(uint16_t state) {
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, (state & XCB_MOD_MASK_SHIFT) != 0);
+    modifiers.setFlag(Qt::ControlModifier, (state & XCB_MOD_MASK_CONTROL) != 0);
+    return modifiers;
+}
+
+} // namespace tinctara

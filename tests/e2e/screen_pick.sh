@@ -1,0 +1,267 @@
+#!/usr/bin/env bash
+# screen_pick.sh PROGRAM GRABBER SESSION: picking from the screen with real key presses and
+# pointer moves, in an X server of one screen ("single"), of two separate X screens
+# ("screens") or of one whose pixels are 16 bits ("unreadable"). GRABBER is the x_grabber helper. Xvfb cannot show two monitors side by side (it
+# puts every Xinerama head at 0,0 and keeps no RandR monitors), so the magnifier's place on a
+# second monitor is left to the offscreen tests.
+set -euo pipefail
+program=$(realpath "$1")
+grabber=$(realpath "$2")
+session=$3
+here=$(dirname "$(realpath "$0")")
+source "$here/session.sh"
+source "$here/x_session.sh"
+source "$here/x_pattern.sh"
+source "$here/window_grid.sh"
+
+require_x_tools
+require_tools xclip xwininfo
+
+# The magnifier's picture: each device pixel a square of Zoom, the pointer's the eighth of 15.
+readonly Zoom=8 Reach=7 Offset=24
+
+pointer() { /usr/bin/python3 "$here/x_pointer.py" "$@"; }
+pointer_held() { ! pointer free; }
+pointer_at() {
+    [[ $(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ') == "$1 $2" ]]
+}
+# move_to X Y: the pointer to that screen point, once it is there.
+move_to() {
+    xdotool mousemove "$1" "$2"
+    wait_until 10 pointer_at "$1" "$2" || fail "the pointer did not reach $1,$2"
+}
+window_ids() { xwininfo -root -tree | awk '$1 ~ /^0x/ { print $1 }' | sort; }
+# The magnifier: a window mapped since the pick began that no window manager frames.
+magnifier() {
+    local id info
+    for id in $(comm -13 <(echo "$windows_before") <(window_ids)); do
+        info=$(xwininfo -id "$id" 2>/dev/null) || continue
+        grep -q 'Map State: IsViewable' <<<"$info" &&
+            grep -q 'Override Redirect State: yes' <<<"$info" && echo "$id"
+    done
+    return 0
+}
+magnifier_shown() { [[ -n $(magnifier) ]]; }
+magnifier_gone() { [[ -z $(magnifier) ]]; }
+corner_of() {
+    local info
+    info=$(xwininfo -id "$1")
+    echo "$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")" \
+        "$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
+}
+
+# The colour the window's input swatch shows, as RRGGBB.
+input_swatch_hex() {
+    local left top
+    read -r left top <<<"$(corner_of "$window")"
+    screen_hex $((left + $(column_x 2))) $((top + $(row_y 7.5)))
+}
+input_swatch_shows() { [[ $(input_swatch_hex) == "$1" ]]; }
+
+# start_pick SCALE ARGUMENTS...: the program with --pick and the arguments at the scale factor;
+# returns once the pick holds the pointer. The PID is in $pick_pid.
+start_pick() {
+    windows_before=$(window_ids)
+    (cd "$scratch" && exec env QT_SCALE_FACTOR="$1" "$program" --pick "${@:2}") \
+        >"$scratch/pick.out" 2>"$scratch/pick.log" &
+    pick_pid=$!
+    started_pids+=("$pick_pid")
+    wait_until 30 pointer_held || fail "the pick did not take the pointer"
+}
+pick_running() { kill -0 "$pick_pid" 2>/dev/null; }
+pick_ended() { ! pick_running; }
+clipboard_is() { [[ $(xclip -selection clipboard -o 2>/dev/null) == "$1" ]]; }
+window_gone() { ! xwininfo -root -tree | grep -q "^ *$1 "; }
+# pick_status: waits for the program's end and sets $status.
+pick_status() {
+    wait_until 10 pick_ended || fail "the program did not end after its pick"
+    status=0
+    wait "$pick_pid" || status=$?
+}
+# pick_at_once: --pick --print for a pick that ends by itself; sets $status.
+pick_at_once() {
+    (cd "$scratch" && exec "$program" --pick --print) >"$scratch/pick.out" 2>"$scratch/pick.log" &
+    pick_pid=$!
+    pick_status
+}
+expect_free() {
+    wait_until 10 pointer free || fail "$1: a grab of the pointer is left"
+    wait_until 10 pointer keys-free || fail "$1: a grab of the keyboard is left"
+}
+
+# check_magnifier X Y: the magnifier shows beside the pointer at the screen point, below and to
+# the right, with that point's pixel at its centre inside a frame, and its right neighbour next.
+check_magnifier() {
+    local x=$1 y=$2 id left top width centre
+    wait_until 10 magnifier_shown || fail "no magnifier beside the pointer at $x,$y"
+    sleep 0.2
+    id=$(magnifier)
+    read -r left top <<<"$(corner_of "$id")"
+    ((left >= x + Offset - 1 && left <= x + Offset + 1 && top >= y + Offset - 1 &&
+        top <= y + Offset + 1)) || fail "the magnifier is at $left,$top for the pointer at $x,$y"
+    import -window root "$scratch/magnifier-$scale.png"
+    # The picture is centred where the caption below it is the wider.
+    width=$(xwininfo -id "$id" | sed -n 's/^ *Width: *//p')
+    left=$((left + (width - (2 * Reach + 1) * Zoom) / 2))
+    centre=$((Reach * Zoom + Zoom / 2))
+    [[ $(screen_hex $((left + centre)) $((top + centre))) == "$(screen_hex "$x" "$y")" ]] ||
+        fail "the magnifier's centre is not the pixel at $x,$y (scale $scale)"
+    [[ $(screen_hex $((left + centre + Zoom)) $((top + centre))) == \
+        "$(screen_hex $((x + 1)) "$y")" ]] || fail "the magnifier's next pixel is not $((x + 1)),$y"
+    [[ $(screen_hex $((left + Reach * Zoom - 1)) $((top + centre))) == @(FFFFFF|000000) ]] ||
+        fail "no frame around the magnifier's centre (scale $scale)"
+}
+
+# The keyboard takes the pixel three right and two down at each scale factor, the magnifier
+# showing it beside the pointer; Esc ends with the status of no colour and prints nothing.
+pick_by_keys() {
+    local x=$1 y=$2 expected
+    start_pick "$scale" --print
+    move_to "$x" "$y"
+    check_magnifier "$x" "$y"
+    expected=$(screen_hex $((x + 3)) $((y + 2)))
+    xdotool key Right Right Right Down Down
+    wait_until 10 pointer_at $((x + 3)) $((y + 2)) || fail "the arrows did not move the pointer"
+    xdotool key Return
+    pick_status
+    ((status == 0)) || fail "--pick --print ended with $status (scale $scale)"
+    [[ $(cut -d' ' -f1 "$scratch/pick.out") == "$expected" ]] ||
+        fail "picked $(cat "$scratch/pick.out"), expected $expected at $((x + 3)),$((y + 2))"
+    expect_free "after Return"
+}
+
+single_screen() {
+    start_x_session 1280x1024x24
+    show_pattern +0+0
+    for scale in 1 1.5 2; do
+        pick_by_keys 61 83
+    done
+    scale=1
+
+    # A jump onto the magnifier shows the pixels it covered, not itself; a click takes the
+    # pixel under the pointer; Esc takes none.
+    start_pick 1 --print
+    move_to 60 80
+    check_magnifier 60 80
+    move_to 100 120
+    check_magnifier 100 120
+    xdotool click 1
+    pick_status
+    [[ $status == 0 && $(cut -d' ' -f1 "$scratch/pick.out") == "$(screen_hex 100 120)" ]] ||
+        fail "the click took $(cat "$scratch/pick.out") with status $status"
+    start_pick 1 --print
+    xdotool key Escape
+    pick_status
+    ((status == 4)) || fail "a cancelled pick ended with $status"
+    [[ ! -s $scratch/pick.out ]] || fail "a cancelled pick printed $(cat "$scratch/pick.out")"
+    expect_free "after Esc"
+
+    # C takes the pixel, opens the window with it and copies its RRGGBB.
+    start_pick 1
+    move_to 140 90
+    xdotool key c
+    wait_until 20 clipboard_is "$(screen_hex 140 90)" ||
+        fail "C copied '$(xclip -selection clipboard -o 2>/dev/null || true)', not $(screen_hex 140 90)"
+    expect_free "after C"
+
+    # In the window opened so: a pick from the swatch menu, then Esc; its magnifier is gone.
+    window=$(xdotool search --sync --onlyvisible --class '^tinctara$' | head -n1)
+    xdotool windowmove --sync "$window" 700 0
+    xdotool mousemove --sync --window "$window" "$(column_x 2)" "$(row_y 7.5)"
+    windows_before=$(window_ids)
+    xdotool click 3
+    sleep 0.5
+    xdotool key p
+    wait_until 10 pointer_held || fail "the swatch menu's pick did not start"
+    move_to 30 60
+    wait_until 10 magnifier_shown || fail "no magnifier in the window's pick"
+    shown=$(magnifier)
+    xdotool key Escape
+    expect_free "after Esc in the window"
+    wait_until 10 window_gone "$shown" ||
+        fail "the magnifier's window $shown is left after Esc"
+    pick_running || fail "Esc ended the program"
+
+    # A whole pick without the mouse: from the first control Shift+Tab twice to the input
+    # swatch, its menu by Shift+F10, P, the arrows and Return. The pointer waits on the pattern.
+    move_to 50 60
+    expected=$(screen_hex 52 61)
+    xdotool windowactivate --sync "$window"
+    xdotool key shift+Tab shift+Tab shift+F10
+    sleep 0.5
+    xdotool key p
+    wait_until 10 pointer_held || fail "Shift+F10 and P started no pick"
+    xdotool key Right Right Down Return
+    expect_free "after a pick by the keys alone"
+    wait_until 10 input_swatch_shows "$expected" ||
+        fail "the keys alone took $(input_swatch_hex), expected $expected"
+
+    # The window closed during a pick ends the pick and the program, and holds nothing.
+    xdotool mousemove --sync --window "$window" "$(column_x 2)" "$(row_y 7.5)"
+    sleep 0.5
+    xdotool click 3
+    sleep 0.5
+    xdotool key p
+    wait_until 10 pointer_held || fail "the second pick did not start"
+    "$grabber" close "$window"
+    pick_status
+    expect_free "after the window closed during a pick"
+
+    # Another client's grab: the pick refuses at once with its message and holds nothing.
+    for device in pointer keyboard; do
+        "$grabber" "$device" >"$scratch/grabber.out" 2>>"$scratch/grabber.log" &
+        held=$!
+        started_pids+=("$held")
+        wait_until 10 grep -q grabbed "$scratch/grabber.out" || fail "x_grabber took no grab"
+        pick_at_once
+        ((status == 4)) || fail "a pick under another client's $device grab ended with $status"
+        grep -q 'another program holds the pointer or the keyboard' "$scratch/pick.log" ||
+            fail "no message for another client's $device grab"
+        if [[ $device == pointer ]]; then
+            pointer keys-free || fail "the keyboard is held after the refused pick"
+        else
+            pointer free || fail "the pointer is held after the refused pick"
+        fi
+        stop_process "$held"
+    done
+}
+
+# Two X screens: the pick on the program's screen 0 takes the pixel of screen 1 when the pointer
+# is there, at the same coordinates as a different pixel of screen 0.
+two_screens() {
+    start_x_session 1280x1024x24 -screen 1 1280x1024x24
+    local first=${DISPLAY%.*}.0 second=${DISPLAY%.*}.1
+    DISPLAY=$first
+    show_pattern +0+0 "$first"
+    show_pattern +40+40 "$second"
+    start_pick 1 --print
+    xdotool mousemove --screen 1 100 120
+    sleep 0.5
+    expected=$(screen_hex 100 120 "$second")
+    [[ $expected != "$(screen_hex 100 120 "$first")" ]] || fail "the two screens show the same"
+    xdotool key Right Return
+    pick_status
+    expected=$(screen_hex 101 120 "$second")
+    [[ $status == 0 && $(cut -d' ' -f1 "$scratch/pick.out") == "$expected" ]] ||
+        fail "on screen 1 the pick took $(cat "$scratch/pick.out") ($status), expected $expected"
+}
+
+# A screen whose pixels the pick cannot read as 8 bits per component, as a server refusing the
+# image request: the pick ends at once with its message and holds nothing.
+unreadable_screen() {
+    start_x_session 1280x1024x16
+    pick_at_once
+    ((status == 4)) || fail "a pick of an unreadable screen ended with $status"
+    grep -q "the screen's colours cannot be read" "$scratch/pick.log" ||
+        fail "no message for an unreadable screen"
+    [[ ! -s $scratch/pick.out ]] || fail "an unreadable screen printed $(cat "$scratch/pick.out")"
+    expect_free "after an unreadable screen"
+}
+
+case $session in
+single) single_screen ;;
+screens) two_screens ;;
+unreadable) unreadable_screen ;;
+*) fail "unknown session $session" ;;
+esac
+echo "e2e passed: picking from the screen ($session)"
