@@ -20,6 +20,8 @@ protected:
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Opens the swatch's menu with the Menu key and presses the entry's key.
     void chooseEntry(const char *swatchName, Qt::Key entryKey);
+    // Chooses the open menu's entry that stands so many places after the active first one.
+    static void chooseBelowFirst(QMenu *menu, int downs);
     // Drags the data over the window to the point (window pixels) and drops it there, as the
     // toolkit delivers a drop to the window, which holds every drop site; false when the
     // window refuses it.

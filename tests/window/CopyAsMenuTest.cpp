@@ -109,11 +109,7 @@ protected:
     void chooseCopyAs(const char *swatchName, int downs) {
         QMenu *submenu = openCopyAs(swatchName);
         ASSERT_NE(submenu, nullptr);
-        for (int i = 0; i < downs; ++i) {
-            QTest::keyClick(submenu, Qt::Key_Down);
-        }
-        QTest::keyClick(submenu, Qt::Key_Return);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the choice left a menu open";
+        chooseBelowFirst(submenu, downs);
     }
 
     QTemporaryDir configuration_;

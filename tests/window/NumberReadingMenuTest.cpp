@@ -44,15 +44,6 @@ protected:
         return texts;
     }
 
-    // Chooses the entry that stands so many places after the first.
-    static void choose(QMenu *menu, int downs) {
-        for (int i = 0; i < downs; ++i) {
-            QTest::keyClick(menu, Qt::Key_Down);
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    }
-
     static QPoint globalCentre(const QWidget &widget) {
         return widget.mapToGlobal(widget.rect().center());
     }
@@ -92,7 +83,7 @@ TEST_P(NumberReadingChoiceTest, EntersTheReadingChosen) {
     makeOrangeOutputAndBlueInput();
     QMenu *menu = paste("InCLRPIC", c.text);
     ASSERT_NE(menu, nullptr);
-    choose(menu, c.downs);
+    chooseBelowFirst(menu, c.downs);
     EXPECT_EQ(inputTexts(), c.input);
     EXPECT_EQ(slider("InBlueSLD")->value(), c.input[2].toInt());
     EXPECT_EQ(swatch("InCLRPIC")->colour(),
@@ -123,7 +114,7 @@ TEST_F(NumberReadingMenuTest, SixDecimalDigitsAreAHexTextToo) {
 TEST_F(NumberReadingMenuTest, TheReadingChosenLastComesFirst) {
     QMenu *menu = paste("InCLRPIC", "123456");
     ASSERT_NE(menu, nullptr);
-    choose(menu, 2);
+    chooseBelowFirst(menu, 2);
     menu = paste("InCLRPIC", "123456");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(entries(*menu), QStringList({"hex text: 123456", "red in the low byte: 40E201",
@@ -134,13 +125,13 @@ TEST_F(NumberReadingMenuTest, TheReadingChosenLastComesFirst) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(entries(*menu),
               QStringList({"red in the low byte: FF8000", "red in the high byte: 0080FF"}));
-    choose(menu, 1);
+    chooseBelowFirst(menu, 1);
     EXPECT_EQ(inputTexts(), RedHighOrangeTexts);
     menu = paste("OutCLRPIC", "33023");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(entries(*menu),
               QStringList({"red in the high byte: 0080FF", "red in the low byte: FF8000"}));
-    choose(menu, 1);
+    chooseBelowFirst(menu, 1);
     EXPECT_EQ(inputTexts(), OrangeTexts);
 }
 
@@ -174,7 +165,7 @@ TEST_F(NumberReadingMenuTest, ADroppedNumberOpensTheMenuAtTheDropPoint) {
     EXPECT_EQ(entries(*menu),
               QStringList({"red in the low byte: FF8000", "red in the high byte: 0080FF"}));
     EXPECT_EQ(inputTexts(), BlueTexts);
-    choose(menu, 1);
+    chooseBelowFirst(menu, 1);
     EXPECT_EQ(inputTexts(), RedHighOrangeTexts);
     EXPECT_TRUE(messages_.shown().empty());
 }
