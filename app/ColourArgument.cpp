@@ -136,7 +136,7 @@ ColourReading ReadColourArgument(const QString &text) {
     }
     const ColourTextRefusal refusal = std::get<ColourTextRefusal>(reading);
     if (refusal == ColourTextRefusal::NotAForm) {
-        if (const std::optional<QColor> named = ColourFromText(text)) {
+        if (const std::optional<QColor> named = ColourFromName(text)) {
             return ComponentsReading(named->red(), named->green(), named->blue());
         }
     }

@@ -1,11 +1,9 @@
 #include "PrintFormat.h"
 
 #include "ColourArgument.h"
+#include "exchange/ColourFormsFileReading.h"
 #include "model/ColourTemplate.h"
 #include "window/Texts.h"
-
-#include <QFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <utility>
@@ -35,22 +33,17 @@ const char *SkippedLineText(SkippedLineReason reason) {
 } // namespace
 
 UserForms LoadUserForms() {
+    ColourFormsFileContents file = ReadColourFormsFile();
     UserForms loaded;
-    const QString path =
-        QStandardPaths::locate(QStandardPaths::GenericConfigLocation, ColourFormsFileName);
-    if (path.isEmpty()) {
-        return loaded;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.readError.isEmpty()) {
         loaded.warnings.append(
-            TerminalLine(QString("cannot read %1: %2").arg(path, file.errorString())));
+            TerminalLine(QString("cannot read %1: %2").arg(file.path, file.readError)));
         return loaded;
     }
-    loaded.forms = ParseColourFormsFile(file.readAll().toStdString());
+    loaded.forms = std::move(file.forms);
     for (const SkippedLine &skipped : loaded.forms.skipped) {
         loaded.warnings.append(TerminalLine(QString("%1:%2: line skipped: %3")
-                                                .arg(path)
+                                                .arg(file.path)
                                                 .arg(skipped.line)
                                                 .arg(SkippedLineText(skipped.reason))));
     }

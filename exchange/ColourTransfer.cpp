@@ -1,7 +1,6 @@
 #include "ColourTransfer.h"
 
 #include "ColourNotations.h"
-#include "ColourText.h"
 #include "X11ColourReading.h"
 
 #include <QClipboard>
@@ -61,12 +60,12 @@ std::optional<QColor> ColourFromXColor(QByteArrayView bytes) {
     return QColor(QColor(QRgba64::fromRgba64(rgba[0], rgba[1], rgba[2], 0xffff)).rgb());
 }
 
-std::optional<QColor> ColourFromMimeData(const QMimeData *data) {
+std::optional<HandedColour> ColourFromMimeData(const QMimeData *data) {
     if (data == nullptr) {
         return std::nullopt;
     }
     if (const std::optional<QColor> colour = XColorOf(*data)) {
-        return colour;
+        return *colour;
     }
     if (data->hasText()) {
         return ColourFromText(data->text());

@@ -3,6 +3,8 @@
 // How a colour travels between programs: on the clipboard and in drag and drop, as
 // application/x-color (read by Qt's and KDE's colour buttons) together with plain text.
 
+#include "ColourText.h"
+
 #include <QByteArrayView>
 #include <QColor>
 #include <QString>
@@ -26,14 +28,15 @@ QMimeData *ColourMimeData(const QColor &colour, const QString &text);
 // machine's byte order, 8 bytes; the alpha does not count. Any other bytes hold no colour.
 std::optional<QColor> ColourFromXColor(QByteArrayView bytes);
 
-// application/x-color first, else the colour in the text; nothing for anything else.
-std::optional<QColor> ColourFromMimeData(const QMimeData *data);
+// application/x-color first, else what the text holds (ColourFromText); nothing for anything
+// else.
+std::optional<HandedColour> ColourFromMimeData(const QMimeData *data);
 
 // Puts the colour and the text on the clipboard.
 void CopyColour(const QColor &colour, const QString &text);
 
-// How reading another program's colour ends: with the colour, or with none.
-using ColourAnswer = std::function<void(std::optional<QColor>)>;
+// How reading another program's colour ends: with what it holds, or with none.
+using ColourAnswer = std::function<void(std::optional<HandedColour>)>;
 
 // How long another program may take to hand over its colour, in all; then it holds none.
 inline constexpr int ReadingBoundMs = 2000;

@@ -1,7 +1,5 @@
 #include "X11ColourReading.h"
 
-#include "ColourText.h"
-
 #include <QGuiApplication>
 #include <QString>
 
@@ -40,16 +38,19 @@ std::vector<uint32_t> Atoms(xcb_connection_t *connection,
     return atoms;
 }
 
-std::optional<QColor> FromUtf8(const QByteArray &bytes) {
+std::optional<HandedColour> FromUtf8(const QByteArray &bytes) {
     return ColourFromText(QString::fromUtf8(bytes));
 }
 
-std::optional<QColor> FromLatin1(const QByteArray &bytes) {
+std::optional<HandedColour> FromLatin1(const QByteArray &bytes) {
     return ColourFromText(QString::fromLatin1(bytes));
 }
 
-std::optional<QColor> FromXColor(const QByteArray &bytes) {
-    return ColourFromXColor(bytes);
+std::optional<HandedColour> FromXColor(const QByteArray &bytes) {
+    if (const std::optional<QColor> colour = ColourFromXColor(bytes)) {
+        return *colour;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -225,7 +226,7 @@ void X11ColourReading::decide() {
         if (!step.given) {
             continue;
         }
-        if (const std::optional<QColor> colour = step.read(step.bytes);
+        if (const std::optional<HandedColour> colour = step.read(step.bytes);
             colour || step.endsWhenGiven) {
             end(colour);
             return;
@@ -234,7 +235,7 @@ void X11ColourReading::decide() {
     end(std::nullopt);
 }
 
-void X11ColourReading::end(std::optional<QColor> colour) {
+void X11ColourReading::end(std::optional<HandedColour> colour) {
     bound_.stop();
     // The answer may open a message box, whose event loop must not bring this reading back.
     const ColourAnswer answer = std::move(answer_);

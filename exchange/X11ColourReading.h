@@ -40,7 +40,7 @@ private:
     // colour. All are asked at once: a drag's source may let its data go once the drop is
     // over, before a second question would reach it.
     struct Step {
-        using Reader = std::optional<QColor> (*)(const QByteArray &bytes);
+        using Reader = std::optional<HandedColour> (*)(const QByteArray &bytes);
         Step(uint32_t target, uint32_t property, Reader read, bool endsWhenGiven)
             : target(target), property(property), read(read), endsWhenGiven(endsWhenGiven) {}
 
@@ -63,7 +63,7 @@ private:
     void endStep(Step &step, bool given);
     // Answers once every step before the first that decides has ended.
     void decide();
-    void end(std::optional<QColor> colour);
+    void end(std::optional<HandedColour> colour);
 
     xcb_connection_t *connection_;
     uint32_t selection_;

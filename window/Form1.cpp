@@ -32,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <variant>
 
 namespace tinctara {
 namespace {
@@ -199,7 +200,7 @@ void Form1::enterHexColour(const QString &hexText) {
 
 void Form1::openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition) {
     OpenSwatchMenu(*this, swatch.colour(), swatch.contrastLine(),
-                   {[this] { pickFromScreen(); }, [this] { pasteColour(); },
+                   {[this] { pickFromScreen(); }, [this, &swatch] { pasteColour(swatch); },
                     [this](double target) { tuneForContrast(target); }},
                    globalPosition);
 }
@@ -238,14 +239,26 @@ void Form1::takePickedColour(ColourPicker &picker) {
             [](const QColor &colour) { CopyColour(colour, NotationsOf(colour).hex); });
 }
 
-void Form1::pasteColour() {
-    ReadClipboardColour(this, [this](std::optional<QColor> colour) {
-        if (colour) {
-            enterColour(*colour);
-        } else {
-            ShowMessage(this, ClipboardRefusalText);
-        }
+void Form1::pasteColour(const ColourSwatch &swatch) {
+    const QPoint at = swatch.mapToGlobal(swatch.rect().center());
+    ReadClipboardColour(this, [this, at](const std::optional<HandedColour> &handed) {
+        takeHandedColour(handed, at, ClipboardRefusalText);
     });
+}
+
+void Form1::takeHandedColour(const std::optional<HandedColour> &handed, QPoint globalPosition,
+                             const char *refusal) {
+    if (!handed) {
+        ShowMessage(this, refusal);
+    } else if (const QColor *colour = std::get_if<QColor>(&*handed)) {
+        enterColour(*colour);
+    } else {
+        OpenReadingMenu(*this, std::get<AmbiguousNumber>(*handed), lastNumberReading_,
+                        globalPosition, [this](NumberReading kind, const QColor &chosen) {
+                            lastNumberReading_ = kind;
+                            enterColour(chosen);
+                        });
+    }
 }
 
 void Form1::enterColour(const QColor &colour) {
@@ -416,13 +429,16 @@ void Form1::dropEvent(QDropEvent *event) {
         return;
     }
     event->acceptProposedAction();
-    ReadDroppedColour(*event, *this, [this](std::optional<QColor> colour) {
-        if (colour) {
-            enterColour(*colour);
+    const QPoint at = mapToGlobal(event->position().toPoint());
+    ReadDroppedColour(*event, *this, [this, at](const std::optional<HandedColour> &handed) {
+        if (handed && std::holds_alternative<QColor>(*handed)) {
+            takeHandedColour(handed, at, DropRefusalText);
         } else {
-            // After the drop has ended: the program it came from waits for the end of the drop.
+            // A message or a menu after the drop has ended: the program it came from waits for
+            // the end of the drop.
             QMetaObject::invokeMethod(
-                this, [this] { ShowMessage(this, DropRefusalText); }, Qt::QueuedConnection);
+                this, [this, handed, at] { takeHandedColour(handed, at, DropRefusalText); },
+                Qt::QueuedConnection);
         }
     });
 }

@@ -22,6 +22,8 @@
 // Every colour from outside (picked, pasted, dropped, given on the command line) enters as the
 // hex text of InFFTXT followed by BTN_FF_Click.
 
+#include "ReadingMenu.h"
+#include "exchange/ColourText.h"
 #include "model/BrightnessTuning.h"
 #include "model/ColorState.h"
 #include "samplelog/SampleLogWriter.h"
@@ -126,8 +128,13 @@ private:
     // Colours from outside: the swatch menu's picking and pasting, and drops.
     void openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition);
     void pickFromScreen();
-    void pasteColour();
+    // A number read more than one way opens its menu at the swatch pasted from.
+    void pasteColour(const ColourSwatch &swatch);
     void enterColour(const QColor &colour);
+    // What a paste or a drop handed over: a colour enters, a number read more than one way
+    // opens the menu of its readings at the global point, and none shows the refusal.
+    void takeHandedColour(const std::optional<HandedColour> &handed, QPoint globalPosition,
+                          const char *refusal);
     // The swatch menu's tuning: moves BrightSLD, in the window's tuning mode, to the position
     // nearest its own whose output reaches the target contrast against the input, or says
     // that none does.
@@ -154,6 +161,8 @@ private:
     // A control passes on the presses and releases it has no use for; only a press that began
     // where no control lies makes the release a click on the background.
     bool pressBeganOnBackground_ = false;
+    // The reading of a number that the user chose last, offered first the next time.
+    NumberReading lastNumberReading_ = NumberReading::RedLow;
 
     QSlider *InRedSLD;
     QSlider *InGreenSLD;

@@ -1,5 +1,6 @@
 #include "SwatchMenu.h"
 
+#include "CopyAsMenu.h"
 #include "Texts.h"
 #include "exchange/ColourNotations.h"
 #include "exchange/ColourTransfer.h"
@@ -75,6 +76,9 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
         action->setShortcut(QKeySequence(entry.key));
         QObject::connect(action, &QAction::triggered, &window, entry.run);
     }
+    QMenu *copyAs = menu->addMenu(CopyAsCaption);
+    copyAs->menuAction()->setShortcut(QKeySequence(Qt::Key_A));
+    AddCopyAsEntries(*copyAs, window, colour);
     QMenu *tuning = menu->addMenu(TuneForContrastCaption);
     tuning->menuAction()->setShortcut(QKeySequence(Qt::Key_T));
     for (const auto &[caption, target] : targets) {

@@ -20,7 +20,8 @@ struct SwatchMenuRequests {
 };
 
 // Opens a swatch's context menu over the window at the global point, headed by the contrast
-// line as an inactive entry; the three copy entries copy the swatch's colour.
+// line as an inactive entry; the three copy entries and the Copy As submenu copy the swatch's
+// colour.
 void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contrastLine,
                     const SwatchMenuRequests &requests, QPoint globalPosition);
 

@@ -86,6 +86,32 @@ QString TerminalLine(const QString &message) {
     return QStringLiteral("tinctara: ") + message;
 }
 
+QString ColourFormCaption(ColourForm form) {
+    switch (form) {
+    case ColourForm::Hex:
+        return QStringLiteral("hex text, as the window shows it");
+    case ColourForm::CssHex:
+        return QStringLiteral("CSS hex colour");
+    case ColourForm::CssRgb:
+        return QStringLiteral("CSS rgb()");
+    case ColourForm::Hsl:
+        return QStringLiteral("CSS hsl(), in whole numbers");
+    case ColourForm::Value:
+        return QStringLiteral("24-bit value, red in the low byte");
+    case ColourForm::ValueRedHigh:
+        return QStringLiteral("24-bit value, red in the high byte");
+    case ColourForm::CColorref:
+        return QStringLiteral("C hex literal, red in the low byte");
+    case ColourForm::Vb:
+        return QStringLiteral("Visual Basic hex literal, red in the low byte");
+    case ColourForm::Win32Rgb:
+        return QStringLiteral("Windows and Basic RGB()");
+    case ColourForm::Components:
+        return QStringLiteral("components, as the window shows them");
+    }
+    return {};
+}
+
 QString ContrastText(double ratio) {
     // PassedLevels lists the lower level of each kind first, so the last one of a kind is its
     // highest.

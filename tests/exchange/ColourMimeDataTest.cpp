@@ -18,21 +18,21 @@ TEST(ColourMimeData, CarriesTheColourAndTheText) {
     const std::unique_ptr<QMimeData> data(ColourMimeData(QColor(255, 128, 0), "FF8000"));
     EXPECT_EQ(data->colorData().value<QColor>(), QColor(255, 128, 0));
     EXPECT_EQ(data->text(), QString("FF8000"));
-    EXPECT_EQ(ColourFromMimeData(data.get()), QColor(255, 128, 0));
+    EXPECT_EQ(ColourFromMimeData(data.get()), HandedColour(QColor(255, 128, 0)));
 }
 
 TEST(ColourMimeData, TheColourComesBeforeTheText) {
     QMimeData data;
     data.setColorData(QColor(1, 2, 3));
     data.setText("#FF8000");
-    EXPECT_EQ(ColourFromMimeData(&data), QColor(1, 2, 3));
+    EXPECT_EQ(ColourFromMimeData(&data), HandedColour(QColor(1, 2, 3)));
 }
 
 TEST(ColourMimeData, AnInvalidColourLeavesTheText) {
     QMimeData data;
     data.setColorData(QColor());
     data.setText("#FF8000");
-    EXPECT_EQ(ColourFromMimeData(&data), QColor(255, 128, 0));
+    EXPECT_EQ(ColourFromMimeData(&data), HandedColour(QColor(255, 128, 0)));
 }
 
 TEST(ColourMimeData, DataWithoutColourOrColourTextHoldsNone) {
@@ -45,6 +45,13 @@ TEST(ColourMimeData, DataWithoutColourOrColourTextHoldsNone) {
     QMimeData words;
     words.setText("no colour");
     EXPECT_EQ(ColourFromMimeData(&words), std::nullopt);
+}
+
+TEST(ColourMimeData, ANumberInTheTextKeepsItsReadings) {
+    QMimeData data;
+    data.setText("33023");
+    EXPECT_EQ(ColourFromMimeData(&data),
+              HandedColour(AmbiguousNumber{{255, 128, 0}, {0, 128, 255}}));
 }
 
 // application/x-color as bytes, the way another program offers it: four 16-bit values in the
@@ -73,7 +80,8 @@ TEST_P(XColorBytesTest, OnlyEightBytesAreAColourAndOtherwiseTheTextCounts) {
     if (c.text) {
         data.setText(*c.text);
     }
-    EXPECT_EQ(ColourFromMimeData(&data), c.colour);
+    EXPECT_EQ(ColourFromMimeData(&data),
+              c.colour ? std::optional<HandedColour>(*c.colour) : std::nullopt);
     if (!c.text) {
         EXPECT_EQ(ColourFromXColor(c.xColor), c.colour);
     }

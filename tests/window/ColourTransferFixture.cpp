@@ -22,6 +22,14 @@ void ColourTransferTest::chooseEntry(const char *swatchName, Qt::Key entryKey) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the entry left its menu open";
 }
 
+void ColourTransferTest::chooseBelowFirst(QMenu *menu, int downs) {
+    for (int i = 0; i < downs; ++i) {
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the choice left a menu open";
+}
+
 bool ColourTransferTest::dropAt(QPoint at, const QMimeData &data) {
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window(), &enter);

@@ -20,6 +20,8 @@ protected:
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Opens the swatch's menu with the Menu key and presses the entry's key.
     void chooseEntry(const char *swatchName, Qt::Key entryKey);
+    // Chooses the open menu's entry that stands so many places after the active first one.
+    static void chooseBelowFirst(QMenu *menu, int downs);
     // Drags the data over the window to the point (window pixels) and drops it there, as the
     // toolkit delivers a drop to the window, which holds every drop site; false when the
     // window refuses it.
@@ -53,8 +55,17 @@ inline const HandedText HandedTexts[] = {
     {"WithLineBreak", "#ff8000\n", OrangeTexts},
     {"Empty", "", {}},
     {"FiveDigits", "FF800", {}},
-    {"ComponentList", "255, 128, 0", {}},
+    {"ComponentList", "255, 128, 0", OrangeTexts},
+    {"CssRgbWithoutCommas", "rgb(255 128 0)", OrangeTexts},
+    {"CssHsl", "hsl(30, 100%, 50%)", OrangeTexts},
+    {"VisualBasicLiteral", "&H000080FF&", OrangeTexts},
+    {"CColorref", "0x000080FF", OrangeTexts},
+    {"WindowsRgb", "RGB(255, 128, 0)", OrangeTexts},
+    // Both byte orders give grey, so no reading needs choosing.
+    {"NumberReadOneWay", "8421504", {"128", "128", "128", "8421504", "808080"}},
     {"OutOfRange", "rgb(300, 0, 0)", {}},
+    {"ValueAbove24Bits", "16777216", {}},
+    {"TopByteNotZero", "0x01000000", {}},
     {"UnknownName", "no colour", {}},
     {"FullWidth", "ＦＦ８０００", {}},
 };

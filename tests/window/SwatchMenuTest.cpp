@@ -40,6 +40,7 @@ TEST_P(SwatchMenuKeyTest, OpensItsEntriesWithTheirKeysAndEscapeChangesNothing) {
                                     QString(expected::CopyHexEntry) + " | H",
                                     QString(expected::CopyValueEntry) + " | D",
                                     QString(expected::CopyComponentsEntry) + " | C",
+                                    QString(expected::CopyAsEntry) + " | A | >",
                                     QString(expected::TuneForContrastEntry) + " | T | >"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -1,0 +1,192 @@
+// The swatch menu's Copy As submenu: every colour form of the swatch's colour, the built-in ones
+// and the user's own from the colour forms file, which each opening reads.
+
+#include "ColourTransferFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace tinctara::test {
+namespace {
+
+// An entry's text is what QMenu is given: "&&" shows as "&", and the caption after the tab
+// shows in the column of the shortcuts.
+const QStringList OrangeEntries = {
+    "FF8000\thex text, as the window shows it",
+    "#ff8000\tCSS hex colour",
+    "rgb(255, 128, 0)\tCSS rgb()",
+    "hsl(30, 100%, 50%)\tCSS hsl(), in whole numbers",
+    "33023\t24-bit value, red in the low byte",
+    "16744448\t24-bit value, red in the high byte",
+    "0x000080FF\tC hex literal, red in the low byte",
+    "&&H000080FF&&\tVisual Basic hex literal, red in the low byte",
+    "RGB(255, 128, 0)\tWindows and Basic RGB()",
+    "255, 128, 0\tcomponents, as the window shows them",
+};
+
+const QStringList WhiteEntries = {
+    "FFFFFF\thex text, as the window shows it",
+    "#ffffff\tCSS hex colour",
+    "rgb(255, 255, 255)\tCSS rgb()",
+    "hsl(0, 0%, 100%)\tCSS hsl(), in whole numbers",
+    "16777215\t24-bit value, red in the low byte",
+    "16777215\t24-bit value, red in the high byte",
+    "0x00FFFFFF\tC hex literal, red in the low byte",
+    "&&H00FFFFFF&&\tVisual Basic hex literal, red in the low byte",
+    "RGB(255, 255, 255)\tWindows and Basic RGB()",
+    "255, 255, 255\tcomponents, as the window shows them",
+};
+
+// The XDG configuration folders point into a folder of the test's own, with no forms file
+// until a test writes one.
+class CopyAsMenuTest : public ColourTransferTest {
+protected:
+    void SetUp() override {
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+            saved_.emplace_back(name, qgetenv(name), qEnvironmentVariableIsSet(name));
+            qputenv(name, configuration_.path().toLocal8Bit());
+        }
+        ColourTransferTest::SetUp();
+    }
+
+    void TearDown() override {
+        ColourTransferTest::TearDown();
+        for (const auto &[name, value, wasSet] : saved_) {
+            if (wasSet) {
+                qputenv(name, value);
+            } else {
+                qunsetenv(name);
+            }
+        }
+    }
+
+    void writeFormsFile(const QByteArray &contents) {
+        ASSERT_TRUE(QDir(configuration_.path()).mkpath("tinctara"));
+        QFile file(configuration_.path() + "/tinctara/colour-forms.conf");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(contents), contents.size());
+    }
+
+    // Opens the swatch's menu and the submenu by its key; the submenu, its first entry active.
+    QMenu *openCopyAs(const char *swatchName) {
+        QMenu *menu = openMenu(swatchName);
+        if (menu == nullptr) {
+            ADD_FAILURE() << "no menu opened on " << swatchName;
+            return nullptr;
+        }
+        QTest::keyClick(menu, Qt::Key_A);
+        auto *submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (submenu == nullptr || submenu == menu) {
+            ADD_FAILURE() << "the key opened no submenu";
+            return nullptr;
+        }
+        EXPECT_EQ(submenu->activeAction(), submenu->actions().constFirst());
+        return submenu;
+    }
+
+    // The submenu's entries, a separator as "-"; both menus are closed again.
+    QStringList copyAsEntries(const char *swatchName) {
+        QMenu *submenu = openCopyAs(swatchName);
+        if (submenu == nullptr) {
+            return {};
+        }
+        QStringList entries;
+        for (const QAction *action : submenu->actions()) {
+            entries << (action->isSeparator() ? QString("-") : action->text());
+        }
+        QTest::keyClick(submenu, Qt::Key_Escape);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        return entries;
+    }
+
+    // Chooses the submenu's entry that stands so many places after the first.
+    void chooseCopyAs(const char *swatchName, int downs) {
+        QMenu *submenu = openCopyAs(swatchName);
+        ASSERT_NE(submenu, nullptr);
+        chooseBelowFirst(submenu, downs);
+    }
+
+    QTemporaryDir configuration_;
+    std::vector<std::tuple<const char *, QByteArray, bool>> saved_;
+};
+
+TEST_F(CopyAsMenuTest, ShowsEveryFormOfEachSwatchsColour) {
+    typeInto("InFFTXT", "FF8000");
+    click("BTN_FF");
+    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries);
+    EXPECT_EQ(copyAsEntries("OutCLRPIC"), WhiteEntries);
+    EXPECT_EQ(inputTexts(), OrangeTexts);
+    EXPECT_EQ(outputTexts(), WhiteTexts);
+    EXPECT_TRUE(messages_.shown().empty());
+}
+
+TEST_F(CopyAsMenuTest, CopiesTheTextShownWithTheColour) {
+    makeOrangeOutputAndBlueInput();
+    QGuiApplication::clipboard()->clear();
+    chooseCopyAs("OutCLRPIC", 7);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), QString("&H000080FF&"));
+    ASSERT_TRUE(copied->hasColor());
+    EXPECT_EQ(copied->colorData().value<QColor>(), QColor(255, 128, 0));
+    chooseCopyAs("InCLRPIC", 3);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("hsl(240, 100%, 50%)"));
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->colorData().value<QColor>(),
+              QColor(0, 0, 255));
+    EXPECT_EQ(outputTexts(), OrangeTexts);
+    EXPECT_EQ(inputTexts(), BlueTexts);
+}
+
+TEST_F(CopyAsMenuTest, TheUsersFormsFollowTheBuiltInOnesAndAnEditShowsAtTheNextOpening) {
+    typeInto("InFFTXT", "FF8000");
+    click("BTN_FF");
+    writeFormsFile("# my forms\n"
+                   "delphi = ${BB}{GG}{RR}\n"
+                   "\n"
+                   "odd = {r} {x} {g\n");
+    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({
+                                                             "-",
+                                                             "$0080FF\tdelphi",
+                                                             "255 {x} {g\todd",
+                                                         }));
+    chooseCopyAs("InCLRPIC", 10);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("$0080FF"));
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->colorData().value<QColor>(),
+              QColor(255, 128, 0));
+    writeFormsFile("tabbed = {r}\t&{g}\n");
+    EXPECT_EQ(copyAsEntries("OutCLRPIC"), WhiteEntries + QStringList({"-", "255 &&255\ttabbed"}));
+    chooseCopyAs("OutCLRPIC", 10);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("255\t&255"));
+}
+
+TEST_F(CopyAsMenuTest, ABrokenFormsFileLeavesTheBuiltInForms) {
+    typeInto("InFFTXT", "FF8000");
+    click("BTN_FF");
+    writeFormsFile(QByteArray("no equals sign\n"
+                              "= {r}\n"
+                              "hex = {r}\n"
+                              "bad name = {r}\n"
+                              "empty =\n"
+                              "\xff\xfe\x00\x01 = {r}\n",
+                              65));
+    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries);
+    EXPECT_EQ(copyAsEntries("OutCLRPIC"), WhiteEntries);
+    EXPECT_TRUE(messages_.shown().empty());
+}
+
+TEST_F(CopyAsMenuTest, WithoutAFormsFileTheBuiltInFormsStandAlone) {
+    EXPECT_EQ(copyAsEntries("OutCLRPIC"), WhiteEntries);
+    // A folder in the file's place is no file.
+    ASSERT_TRUE(QDir(configuration_.path()).mkpath("tinctara/colour-forms.conf"));
+    EXPECT_EQ(copyAsEntries("OutCLRPIC"), WhiteEntries);
+    EXPECT_TRUE(messages_.shown().empty());
+}
+
+} // namespace
+} // namespace tinctara::test
