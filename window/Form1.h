@@ -32,6 +32,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <span>
 
 class QCheckBox;
@@ -43,11 +44,13 @@ namespace tinctara {
 
 class ColourSwatch;
 struct ControlPlacement;
+class SamplesWindow;
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
     explicit Form1(SampleLogWriter sampleLog = SampleLogWriter(), QWidget *parent = nullptr);
+    ~Form1() override;
 
     const ColorState &colorState() const { return state_; }
 
@@ -57,6 +60,10 @@ public:
     // A colour from outside the window (picked, pasted, dropped, given on the command line)
     // takes the path of typed hex text: InFFTXT gets the text and BTN_FF_Click runs.
     void enterHexColour(const QString &hexText);
+
+    // Opens the Samples window over the sample log (the swatch menu's entry and Ctrl+L), made
+    // at the first call; a colour taken from it enters as a pasted one does.
+    void openSamples();
 
 protected:
     bool event(QEvent *event) override;
@@ -139,6 +146,8 @@ private:
     // A control passes on the presses and releases it has no use for; only a press that began
     // where no control lies makes the release a click on the background.
     bool pressBeganOnBackground_ = false;
+    // A top-level window of its own, not a child: the window holds its 25 controls only.
+    std::unique_ptr<SamplesWindow> samples_;
 
     QSlider *InRedSLD;
     QSlider *InGreenSLD;

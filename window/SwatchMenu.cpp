@@ -51,6 +51,7 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const SwatchMenuReque
          [colour, text = notations.value] { CopyColour(colour, text); }},
         {CopyComponentsCaption, Qt::Key_C,
          [colour, text = notations.components] { CopyColour(colour, text); }},
+        {OpenSamplesCaption, Qt::Key_S, requests.openSamples},
     };
     auto *menu = new KeyedMenu(&window);
     menu->setAttribute(Qt::WA_DeleteOnClose);

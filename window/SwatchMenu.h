@@ -14,10 +14,11 @@ namespace tinctara {
 struct SwatchMenuRequests {
     std::function<void()> pickFromScreen;
     std::function<void()> pasteColour;
+    std::function<void()> openSamples;
 };
 
 // Opens a swatch's context menu over the window at the global point; the three copy entries
-// copy the swatch's colour.
+// copy the swatch's colour, and the last entry opens the Samples window.
 void OpenSwatchMenu(QWidget &window, const QColor &colour, const SwatchMenuRequests &requests,
                     QPoint globalPosition);
 

@@ -1,16 +1,9 @@
 #include "Texts.h"
 
-#include <cstring>
+#include "samples/SamplesTexts.h"
 
 namespace tinctara {
 namespace {
-
-// strerror would follow LC_MESSAGES; the message must read the same everywhere.
-QString SystemErrorText(int error) {
-    const char *description = strerrordesc_np(error);
-    return description != nullptr ? QString(description)
-                                  : QStringLiteral("Unknown error %1").arg(error);
-}
 
 QString ReasonText(const LogFailureReason &reason) {
     using Cause = LogFailureReason::Cause;

@@ -51,6 +51,8 @@ inline constexpr const char *PasteColourCaption = "Paste Colour";
 inline constexpr const char *CopyHexCaption = "Copy RRGGBB";
 inline constexpr const char *CopyValueCaption = "Copy 24-bit Value";
 inline constexpr const char *CopyComponentsCaption = "Copy R, G, B";
+// Opens the Samples window, whose own words are in samples/SamplesTexts.h.
+inline constexpr const char *OpenSamplesCaption = "Samples...";
 
 // What a screen reader says of a swatch's fill, in all three notations.
 QString SwatchDescription(int red, int green, int blue, const QString &value, const QString &hex);

@@ -37,5 +37,6 @@ inline constexpr const char *PasteColourEntry = "Paste Colour";
 inline constexpr const char *CopyHexEntry = "Copy RRGGBB";
 inline constexpr const char *CopyValueEntry = "Copy 24-bit Value";
 inline constexpr const char *CopyComponentsEntry = "Copy R, G, B";
+inline constexpr const char *SamplesEntry = "Samples...";
 
 } // namespace tinctara::test::expected

@@ -25,7 +25,7 @@ void PrintTo(const MenuKey &c, std::ostream *os) {
 class SwatchMenuKeyTest : public ColourTransferTest,
                           public ::testing::WithParamInterface<MenuKey> {};
 
-TEST_P(SwatchMenuKeyTest, OpensTheFiveEntriesWithTheirKeysAndEscapeChangesNothing) {
+TEST_P(SwatchMenuKeyTest, OpensTheSixEntriesWithTheirKeysAndEscapeChangesNothing) {
     typeInto("CommentTXT", "my own words");
     QMenu *menu = openMenu(GetParam().swatch, GetParam().key, GetParam().modifiers);
     ASSERT_NE(menu, nullptr);
@@ -37,7 +37,8 @@ TEST_P(SwatchMenuKeyTest, OpensTheFiveEntriesWithTheirKeysAndEscapeChangesNothin
                                     QString(expected::PasteColourEntry) + " | V",
                                     QString(expected::CopyHexEntry) + " | H",
                                     QString(expected::CopyValueEntry) + " | D",
-                                    QString(expected::CopyComponentsEntry) + " | C"}));
+                                    QString(expected::CopyComponentsEntry) + " | C",
+                                    QString(expected::SamplesEntry) + " | S"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(text("CommentTXT"), QString("my own words")) << "a menu is no layout pass";
