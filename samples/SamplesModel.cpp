@@ -5,7 +5,10 @@
 #include "exchange/ColourTransfer.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 
 #include <algorithm>
@@ -18,6 +21,23 @@ constexpr size_t CacheBlock = 128;
 
 const LoggedColour &SideOf(const SampleRecord &record, int column) {
     return column < SamplesModel::OutputHex ? record.input : record.output;
+}
+
+// A swatch of the colour with a grey edge, so that one close to the table's own colour keeps its
+// extent; the same in a selected row, where the view would tint a plain colour.
+QIcon SwatchIcon(const QColor &colour) {
+    const int size = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+    QPixmap pixmap(size, size);
+    pixmap.fill(colour);
+    {
+        QPainter painter(&pixmap);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(0, 0, size - 1, size - 1);
+    }
+    QIcon icon;
+    icon.addPixmap(pixmap, QIcon::Normal);
+    icon.addPixmap(pixmap, QIcon::Selected);
+    return icon;
 }
 
 } // namespace
@@ -208,7 +228,7 @@ QVariant SamplesModel::data(const QModelIndex &index, int role) const {
         return hexColumn ? QString::fromStdString(side.hex) : QString::number(side.value);
     case Qt::DecorationRole:
         if (hexColumn) {
-            return ColourOf(side);
+            return SwatchIcon(ColourOf(side));
         }
         if (colourColumn && !side.agrees()) {
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);

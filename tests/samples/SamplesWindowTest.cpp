@@ -30,9 +30,20 @@ TEST_F(SamplesWindowTest, ShowsEachSideAsASwatchOfItsHexText) {
     writeLog(ThreeRecords());
     openWindow();
     const QAbstractItemModel *model = table()->model();
-    EXPECT_EQ(model->index(0, 2).data(Qt::DecorationRole).value<QColor>(), QColor(0, 0, 255));
-    EXPECT_EQ(model->index(1, 2).data(Qt::DecorationRole).value<QColor>(), QColor(255, 128, 0));
-    EXPECT_EQ(model->index(1, 4).data(Qt::DecorationRole).value<QColor>(), QColor(128, 64, 0));
+    // The middle of the swatch, in a plain row and in a selected one alike.
+    const auto swatchColour = [model](int row, int column, QIcon::Mode mode) {
+        const QImage image = model->index(row, column)
+                                 .data(Qt::DecorationRole)
+                                 .value<QIcon>()
+                                 .pixmap(16, 16, mode)
+                                 .toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Selected}) {
+        EXPECT_EQ(swatchColour(0, 2, mode), QColor(0, 0, 255));
+        EXPECT_EQ(swatchColour(1, 2, mode), QColor(255, 128, 0));
+        EXPECT_EQ(swatchColour(1, 4, mode), QColor(128, 64, 0));
+    }
 }
 
 TEST_F(SamplesWindowTest, MarksTheSideWhoseHalvesDisagree) {
