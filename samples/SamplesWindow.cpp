@@ -72,7 +72,8 @@ SamplesWindow::SamplesWindow(const QString &path, QWidget *parent)
     table_->verticalHeader()->hide();
     // Rows of one height need no measuring, which a million rows could not afford.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // The comment takes the room the colours leave.
+    table_->horizontalHeader()->setSectionResizeMode(SamplesModel::Comment, QHeaderView::Stretch);
     table_->installEventFilter(this);
 
     auto *filterLabel = new QLabel(FilterLabelCaption, this);
@@ -121,10 +122,9 @@ void SamplesWindow::present() {
 
 void SamplesWindow::openLog() {
     model_->open();
-    for (int column = SamplesModel::DateTime; column < SamplesModel::OutputValue; ++column) {
+    for (int column = SamplesModel::DateTime; column < SamplesModel::ColumnCount; ++column) {
         table_->resizeColumnToContents(column);
     }
-    table_->setColumnWidth(SamplesModel::Comment, 220);
     table_->selectRow(0);
     watchLog();
     indexTimer_.start(0);
