@@ -1,0 +1,87 @@
+// The Samples window over logs of 10 000 and 1 000 000 records, offscreen unless told: from its
+// making to its first rows painted (FirstRows), and from there until the event loop has indexed
+// every older record behind them (FillIn), with the longest slice of indexing that held up the
+// events in between.
+
+#include "BenchLogs.h"
+#include "samples/SamplesWindow.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace tinctara {
+namespace {
+
+QTableView *TableOf(const SamplesWindow &window) {
+    return window.findChild<QTableView *>("SamplesTable");
+}
+
+// Opened and shown, with the first screen of rows painted.
+void BM_WindowFirstRows(benchmark::State &bench) {
+    const QString log = QString::fromStdString(bench::LogOf(static_cast<int>(bench.range(0))));
+    for (auto _ : bench) {
+        SamplesWindow window(log);
+        window.present();
+        TableOf(window)->viewport()->repaint();
+        benchmark::DoNotOptimize(TableOf(window)->model()->rowCount());
+        bench.PauseTiming();
+        window.close();
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowFirstRows)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// From the first rows until every record is in, the event loop running; the longest stretch
+// between two turns of the loop is what a user would feel as the window stalling.
+void BM_WindowFillIn(benchmark::State &bench) {
+    const QString log = QString::fromStdString(bench::LogOf(static_cast<int>(bench.range(0))));
+    qint64 longestTurnNs = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        SamplesWindow window(log);
+        window.present();
+        const QAbstractItemModel *model = TableOf(window)->model();
+        auto *status = window.findChild<QLabel *>("SamplesStatus");
+        bench.ResumeTiming();
+        QElapsedTimer turn;
+        while (status->text().contains(QLatin1String("reading older"))) {
+            turn.start();
+            QApplication::processEvents();
+            longestTurnNs = std::max(longestTurnNs, turn.nsecsElapsed());
+        }
+        benchmark::DoNotOptimize(model->rowCount());
+        bench.PauseTiming();
+        window.close();
+        bench.ResumeTiming();
+    }
+    bench.counters["longest_turn_ms"] = static_cast<double>(longestTurnNs) / 1e6;
+}
+BENCHMARK(BM_WindowFillIn)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tinctara
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    // The window's remembered place goes to a folder of the benchmark's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
