@@ -8,10 +8,8 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QByteArray>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
@@ -69,19 +67,3 @@ BENCHMARK(BM_WindowFillIn)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMilliseco
 
 } // namespace
 } // namespace tinctara
-
-int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    }
-    // The window's remembered place goes to a folder of the benchmark's own.
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -166,8 +166,8 @@ TEST_P(PaletteEdgesTest, SamplesWindowShowsTheEdgesOfItsBoxes) {
     for (const char *name : {"SamplesFilter", "SamplesTable"}) {
         const QRect rect = samples->findChild<QWidget *>(name)->geometry();
         for (const Side side : {Side::Left, Side::Right, Side::Top, Side::Bottom}) {
-            ExpectEdgeStandsOut(image, rect, side, colour(QPalette::Base),
-                                colour(QPalette::Window), name);
+            ExpectEdgeStandsOut(image, rect, side, colour(QPalette::Base), colour(QPalette::Window),
+                                name);
         }
     }
 }
