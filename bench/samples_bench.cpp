@@ -1,7 +1,7 @@
 // The Samples window over logs of 10 000 and 1 000 000 records, offscreen unless told: from its
 // making to its first rows painted (FirstRows), and from there until the event loop has indexed
-// every older record behind them (FillIn), with the longest slice of indexing that held up the
-// events in between.
+// every older record behind them (FillIn), and a filter's search of the whole log (Filter), each
+// with the longest turn of the event loop in between.
 
 #include "BenchLogs.h"
 #include "samples/SamplesWindow.h"
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
@@ -64,6 +65,35 @@ void BM_WindowFillIn(benchmark::State &bench) {
     bench.counters["longest_turn_ms"] = static_cast<double>(longestTurnNs) / 1e6;
 }
 BENCHMARK(BM_WindowFillIn)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A text typed into the filter of the whole log until every record is searched, with the
+// longest turn of the event loop meanwhile.
+void BM_WindowFilter(benchmark::State &bench) {
+    const QString log = QString::fromStdString(bench::LogOf(static_cast<int>(bench.range(0))));
+    SamplesWindow window(log);
+    window.present();
+    auto *status = window.findChild<QLabel *>("SamplesStatus");
+    auto *filter = window.findChild<QLineEdit *>("SamplesFilter");
+    while (status->text().contains(QLatin1String("reading older"))) {
+        QApplication::processEvents();
+    }
+    qint64 longestTurnNs = 0;
+    for (auto _ : bench) {
+        filter->setText(QStringLiteral("orange"));
+        QElapsedTimer turn;
+        while (status->text().contains(QLatin1String("searching"))) {
+            turn.start();
+            QApplication::processEvents();
+            longestTurnNs = std::max(longestTurnNs, turn.nsecsElapsed());
+        }
+        benchmark::DoNotOptimize(TableOf(window)->model()->rowCount());
+        bench.PauseTiming();
+        filter->clear();
+        bench.ResumeTiming();
+    }
+    bench.counters["longest_turn_ms"] = static_cast<double>(longestTurnNs) / 1e6;
+}
+BENCHMARK(BM_WindowFilter)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tinctara

@@ -61,13 +61,14 @@ void SamplesModel::restart() {
     cache_.clear();
     rows_ = 0;
     matches_.clear();
+    searched_ = 0;
     if (failure_) {
         return;
     }
     if (filter_.isEmpty()) {
         rows_ = reader_.size();
     } else {
-        failed(reader_.matching(filter_.toStdString(), 0, reader_.size(), matches_));
+        searchOlder();
     }
 }
 
@@ -76,33 +77,46 @@ bool SamplesModel::failed(const std::optional<LogReadFailure> &failure) {
     return failure.has_value();
 }
 
-bool SamplesModel::indexOlder(size_t chunkBytes) {
-    if (failure_ || reader_.complete()) {
+bool SamplesModel::workSlice() {
+    if (failure_) {
         return false;
     }
+    if (searching()) {
+        searchOlder();
+    } else if (!reader_.complete()) {
+        indexOlder();
+    }
+    emit statusChanged();
+    return !failure_ && (searching() || !reader_.complete());
+}
+
+void SamplesModel::searchOlder() {
+    std::vector<size_t> older;
+    const size_t count = std::min(FilterSliceRecords, reader_.size() - searched_);
+    if (failed(reader_.matching(filter_.toStdString(), searched_, count, older))) {
+        return;
+    }
+    searched_ += count;
+    if (!older.empty()) {
+        const auto first = static_cast<int>(matches_.size());
+        beginInsertRows({}, first, first + static_cast<int>(older.size()) - 1);
+        matches_.insert(matches_.end(), older.begin(), older.end());
+        endInsertRows();
+    }
+}
+
+void SamplesModel::indexOlder() {
     const size_t before = reader_.size();
-    if (failed(reader_.indexOlder(chunkBytes))) {
+    if (failed(reader_.indexOlder())) {
         beginResetModel();
         restart();
         endResetModel();
-    } else if (filter_.isEmpty()) {
-        if (reader_.size() > before) {
-            beginInsertRows({}, static_cast<int>(rows_), static_cast<int>(reader_.size() - 1));
-            rows_ = reader_.size();
-            endInsertRows();
-        }
-    } else {
-        std::vector<size_t> older;
-        failed(reader_.matching(filter_.toStdString(), before, reader_.size() - before, older));
-        if (!older.empty()) {
-            const auto first = static_cast<int>(matches_.size());
-            beginInsertRows({}, first, first + static_cast<int>(older.size()) - 1);
-            matches_.insert(matches_.end(), older.begin(), older.end());
-            endInsertRows();
-        }
+    } else if (filter_.isEmpty() && reader_.size() > before) {
+        beginInsertRows({}, static_cast<int>(rows_), static_cast<int>(reader_.size() - 1));
+        rows_ = reader_.size();
+        endInsertRows();
     }
-    emit statusChanged();
-    return !failure_ && !reader_.complete();
+    // Under a filter the records just indexed are searched by the next slices.
 }
 
 void SamplesModel::follow() {
@@ -134,6 +148,7 @@ void SamplesModel::follow() {
             for (size_t &position : matches_) {
                 position += appended;
             }
+            searched_ += appended;
             if (!newer.empty()) {
                 beginInsertRows({}, 0, static_cast<int>(newer.size()) - 1);
                 matches_.insert(matches_.begin(), newer.begin(), newer.end());

@@ -21,19 +21,26 @@ public:
 
     explicit SamplesModel(std::string path, QObject *parent = nullptr);
 
-    // Opens the log with its newest records; the older ones come with indexOlder.
+    // About 10 ms of work each, so that the event loop turns between two slices.
+    static constexpr size_t FilterSliceRecords = 20000;
+
+    // Opens the log with its newest records; the older ones come with workSlice.
     void open();
-    // Indexes about the next chunkBytes of older records; false once every one is in.
-    bool indexOlder(size_t chunkBytes = SampleLogReader::OlderChunkBytes);
+    // Searches the next records for the filter's text, or else indexes the next chunk of
+    // older records; false once nothing is left to do.
+    bool workSlice();
     // Takes in what was appended since the last read, or the whole log again when it was
     // replaced, without reading it from its start otherwise.
     void follow();
-    // Shows only the records whose comment holds the text; every record for an empty one.
+    // Shows only the records whose comment holds the text, the newest found at once and the
+    // rest by workSlice; every record for an empty text.
     void setFilter(const QString &text);
 
     // The record a row shows; nothing when it cannot be read.
     std::optional<SampleRecord> record(int row) const;
     bool complete() const { return reader_.complete(); }
+    // Whether the filter has still records to search.
+    bool searching() const { return !filter_.isEmpty() && searched_ < reader_.size(); }
     // How much of the file the index covers, 0..100.
     int indexedPercent() const;
     size_t recordCount() const { return reader_.size(); }
@@ -54,6 +61,8 @@ signals:
     void statusChanged();
 
 private:
+    void indexOlder();
+    void searchOlder();
     size_t positionOf(int row) const;
     // The record at the reader's position, from a block read around it.
     const SampleRecord *cached(size_t position) const;
@@ -66,6 +75,7 @@ private:
     QString filter_;
     size_t rows_ = 0;             // the rows shown while no filter is set
     std::vector<size_t> matches_; // the positions shown while one is, newest first
+    size_t searched_ = 0;         // the positions 0 .. searched_ - 1 searched for it
     mutable size_t cacheFirst_ = 0;
     mutable std::vector<SampleRecord> cache_; // the records at cacheFirst_ and after
 };

@@ -40,13 +40,16 @@ QString SkippedLinesText(size_t skipped) {
         .arg(skipped == 1 ? "line" : "lines");
 }
 
-QString SamplesStatusText(size_t records, size_t skipped, int indexedPercent) {
+QString SamplesStatusText(size_t records, size_t skipped, int indexedPercent, bool searching) {
     QString text = QStringLiteral("%1 %2").arg(records).arg(records == 1 ? "record" : "records");
     if (skipped > 0) {
         text += QStringLiteral("; ") + SkippedLinesText(skipped);
     }
     if (indexedPercent < 100) {
         text += QStringLiteral("; reading older records: %1 %").arg(indexedPercent);
+    }
+    if (searching) {
+        text += QStringLiteral("; searching");
     }
     return text;
 }

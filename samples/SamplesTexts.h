@@ -23,8 +23,9 @@ QString UnreadableLogText(const QString &fileName, const LogReadFailure &failure
 // "1 line skipped: part of no whole record", "2 lines ...".
 QString SkippedLinesText(size_t skipped);
 
-// The status line: the records, the skipped lines and, while the index grows, its progress.
-QString SamplesStatusText(size_t records, size_t skipped, int indexedPercent);
+// The status line: the records, the skipped lines, while the index grows its progress, and
+// while the filter's text is searched for, that.
+QString SamplesStatusText(size_t records, size_t skipped, int indexedPercent, bool searching);
 
 // How a record's side that disagrees with itself is marked.
 QString DisagreeingSideText(int red, int green, int blue, int value);

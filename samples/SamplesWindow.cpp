@@ -89,12 +89,15 @@ SamplesWindow::SamplesWindow(const QString &path, QWidget *parent)
     setTabOrder(filter_, export_);
     setTabOrder(export_, table_);
 
-    connect(filter_, &QLineEdit::textChanged, model_, &SamplesModel::setFilter);
+    connect(filter_, &QLineEdit::textChanged, this, [this](const QString &text) {
+        model_->setFilter(text);
+        workInSlices();
+    });
     connect(model_, &SamplesModel::statusChanged, this, &SamplesWindow::showStatus);
     connect(table_, &QTableView::doubleClicked, this, &SamplesWindow::chooseRow);
     connect(table_, &QTableView::customContextMenuRequested, this, &SamplesWindow::openRowMenu);
     connect(export_, &QPushButton::clicked, this, &SamplesWindow::openExport);
-    connect(&indexTimer_, &QTimer::timeout, this, &SamplesWindow::indexSlice);
+    connect(&workTimer_, &QTimer::timeout, this, &SamplesWindow::workSlice);
     connect(&followTimer_, &QTimer::timeout, this, &SamplesWindow::followLog);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &SamplesWindow::followLog);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &SamplesWindow::followLog);
@@ -127,23 +130,28 @@ void SamplesWindow::openLog() {
     }
     table_->selectRow(0);
     watchLog();
-    indexTimer_.start(0);
+    workInSlices();
     followTimer_.start();
 }
 
-void SamplesWindow::indexSlice() {
-    if (!model_->indexOlder()) {
-        indexTimer_.stop();
+void SamplesWindow::workInSlices() {
+    if (!workTimer_.isActive()) {
+        workTimer_.start(0);
+    }
+}
+
+void SamplesWindow::workSlice() {
+    if (!model_->workSlice()) {
+        workTimer_.stop();
     }
 }
 
 void SamplesWindow::followLog() {
-    const bool wasComplete = model_->complete();
     model_->follow();
     watchLog();
     // A log replaced or read anew starts again from its newest chunk.
-    if (wasComplete && !model_->complete()) {
-        indexTimer_.start(0);
+    if (!model_->complete() || model_->searching()) {
+        workInSlices();
     }
 }
 
@@ -163,7 +171,7 @@ void SamplesWindow::showStatus() {
         status_->setText(UnreadableLogText(QFileInfo(path_).fileName(), *failure));
     } else {
         status_->setText(SamplesStatusText(model_->recordCount(), model_->skippedLines(),
-                                           model_->indexedPercent()));
+                                           model_->indexedPercent(), model_->searching()));
     }
 }
 
@@ -232,8 +240,8 @@ void SamplesWindow::openExport() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName("ExportDialog");
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        // Every record is in before all of them are written.
-        while (model_->indexOlder()) {
+        // Every record is in, and searched, before all of them are written.
+        while (model_->workSlice()) {
         }
         QModelIndexList rows;
         if (dialog->selectedOnly()) {

@@ -40,8 +40,10 @@ protected:
 
 private:
     void openLog();
-    // One slice of the indexing of older records, between the event loop's other work.
-    void indexSlice();
+    // Indexing older records and searching them for the filter's text go in slices between
+    // the event loop's other work, so that a large log never stalls the window.
+    void workInSlices();
+    void workSlice();
     void followLog();
     void watchLog();
     void showStatus();
@@ -59,7 +61,7 @@ private:
     QPushButton *export_;
     QLabel *status_;
     QFileSystemWatcher watcher_;
-    QTimer indexTimer_;
+    QTimer workTimer_;
     // Some file systems (over the network, in containers) never report an append.
     QTimer followTimer_;
     bool opened_ = false;

@@ -125,6 +125,27 @@ TEST_F(SamplesWindowTest, ALargeLogShowsItsNewestRowsFirstAndFillsInTheRest) {
     EXPECT_EQ(table()->model()->index(2999, 0).data().toString(), QString("0"));
 }
 
+// A filter typed while the older records are still being read finds those too.
+TEST_F(SamplesWindowTest, AFilterTypedWhileTheLogIsReadFindsTheOlderRecordsToo) {
+    QByteArray bytes;
+    for (int i = 0; i < 3000; ++i) {
+        bytes += Record(QByteArray::number(i).constData(), "2024/03/05,14:07:09",
+                        "255,128,0,33023,DecHexFF8000", "0,0,0,0,DecHex000000");
+    }
+    writeLog(bytes);
+    window_ = std::make_unique<SamplesWindow>(logPath());
+    window_->present();
+    QTest::keyClicks(filter(), "29");
+    EXPECT_EQ(table()->model()->index(0, 0).data().toString(), QString("2999"));
+    EXPECT_LT(table()->model()->rowCount(), 159);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QString("3000 records"), 10000);
+    const QAbstractItemModel *model = table()->model();
+    ASSERT_EQ(model->rowCount(), 159);
+    EXPECT_EQ(model->index(1, 0).data().toString(), QString("2998"));
+    EXPECT_EQ(model->index(157, 0).data().toString(), QString("129"));
+    EXPECT_EQ(model->index(158, 0).data().toString(), QString("29"));
+}
+
 struct UnreadableCase {
     const char *name;
     std::function<void(const QString &path)> make;
