@@ -24,13 +24,20 @@ window=${windows%%$'\n'*}
 main_window=$window
 xdotool windowactivate --sync "$window"
 
+# type_hex HEX: types over the hex box. The pointer leaves it first: a synced move onto the
+# point it is at already would wait for a motion that never comes.
+type_hex() {
+    window=$main_window
+    xdotool mousemove --window "$window" 0 0
+    type_into 1.5 3.5 "$1"
+}
+
 # enter_and_log HEX: the colour as hex text by Alt+F, then one record by Alt+R.
 enter_and_log() {
     local before=0
     [[ -e $workdir/ColorSMP.CSV ]] && before=$(stat -c %s "$workdir/ColorSMP.CSV")
-    window=$main_window
-    xdotool windowactivate --sync "$window"
-    type_into 1.5 3.5 "$1"
+    xdotool windowactivate --sync "$main_window"
+    type_hex "$1"
     xdotool key alt+f alt+r
     wait_until 10 log_grew_beyond "$before" || fail "Alt+R did not append to ColorSMP.CSV"
 }
@@ -70,7 +77,7 @@ wait_until 10 samples_show "$orange" || fail "the Samples window shows no orange
 # A record written while the window is open shows without reopening it.
 enter_and_log 00ff00
 wait_until 10 samples_show "$green" || fail "the record appended while the Samples window is open did not show"
-type_into 1.5 3.5 0000ff
+type_hex 0000ff
 xdotool key alt+f
 await_pixel "$swatch_x" "$in_swatch_y" "$blue" "Alt+F on 0000ff: input swatch"
 
