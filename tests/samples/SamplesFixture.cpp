@@ -20,6 +20,15 @@ QByteArray ThreeRecords() {
                   "0,0,0,0,DecHex000000");
 }
 
+QByteArray NumberedRecords(int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        bytes += Record(QByteArray::number(i).constData(), "2024/03/05,14:07:09",
+                        "255,128,0,33023,DecHexFF8000", "0,0,0,0,DecHex000000");
+    }
+    return bytes;
+}
+
 void SamplesTest::TearDown() {
     window_.reset();
 }

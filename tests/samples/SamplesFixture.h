@@ -25,6 +25,9 @@ QByteArray Record(const char *comment, const char *dateTime, const char *input, 
 // comment, and blue whose input line was edited by hand and now disagrees with itself.
 QByteArray ThreeRecords();
 
+// That many orange records, their comments the numbers from 0 up: more than the newest chunk.
+QByteArray NumberedRecords(int count);
+
 class SamplesTest : public ::testing::Test {
 protected:
     void TearDown() override;

@@ -108,12 +108,7 @@ TEST_F(SamplesWindowTest, AnAppendUnderAFilterShowsWhenItMatches) {
 }
 
 TEST_F(SamplesWindowTest, ALargeLogShowsItsNewestRowsFirstAndFillsInTheRest) {
-    QByteArray bytes;
-    for (int i = 0; i < 3000; ++i) {
-        bytes += Record(QByteArray::number(i).constData(), "2024/03/05,14:07:09",
-                        "255,128,0,33023,DecHexFF8000", "0,0,0,0,DecHex000000");
-    }
-    writeLog(bytes);
+    writeLog(NumberedRecords(3000));
     window_ = std::make_unique<SamplesWindow>(logPath());
     window_->present();
     // Before the event loop has run: the newest chunk alone is in.
@@ -127,12 +122,7 @@ TEST_F(SamplesWindowTest, ALargeLogShowsItsNewestRowsFirstAndFillsInTheRest) {
 
 // A filter typed while the older records are still being read finds those too.
 TEST_F(SamplesWindowTest, AFilterTypedWhileTheLogIsReadFindsTheOlderRecordsToo) {
-    QByteArray bytes;
-    for (int i = 0; i < 3000; ++i) {
-        bytes += Record(QByteArray::number(i).constData(), "2024/03/05,14:07:09",
-                        "255,128,0,33023,DecHexFF8000", "0,0,0,0,DecHex000000");
-    }
-    writeLog(bytes);
+    writeLog(NumberedRecords(3000));
     window_ = std::make_unique<SamplesWindow>(logPath());
     window_->present();
     QTest::keyClicks(filter(), "29");
