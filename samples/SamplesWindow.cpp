@@ -217,7 +217,7 @@ void SamplesWindow::openRowMenu(QPoint at) {
               std::pair{CopyValueFormCaption, notations.value},
               std::pair{CopyComponentsFormCaption, notations.components}}) {
             connect(copy->addAction(form), &QAction::triggered, this,
-                    [colour, text] { CopyColour(colour, text); });
+                    [copied = colour, copiedText = text] { CopyColour(copied, copiedText); });
         }
     }
     menu->popup(table_->viewport()->mapToGlobal(at));
