@@ -1,6 +1,7 @@
 #include "DisplayProbe.h"
 
 #include "Quoted.h"
+#include "samples/SamplesTexts.h"
 #include "window/Texts.h"
 
 #include <cerrno>

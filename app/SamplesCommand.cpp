@@ -2,37 +2,15 @@
 
 #include "StandardOutput.h"
 #include "samplelog/SampleLogReader.h"
+#include "samples/SamplesTexts.h"
 #include "window/Texts.h"
 
 #include <QString>
 
 #include <cstdio>
-#include <cstring>
 
 namespace tinctara {
 namespace {
-
-QString ReadFailureText(const LogReadFailure &failure) {
-    using Cause = LogReadFailure::Cause;
-    switch (failure.cause) {
-    case Cause::SystemError:
-        break;
-    case Cause::Directory:
-        return QStringLiteral("it is a folder");
-    case Cause::Fifo:
-        return QStringLiteral("it is a FIFO, not a file");
-    case Cause::Device:
-        return QStringLiteral("it is a device, not a file");
-    case Cause::OtherKind:
-        return QStringLiteral("it is not a regular file");
-    case Cause::Changed:
-        return QStringLiteral("it changed while it was read");
-    }
-    // strerror would follow LC_MESSAGES; the line must read the same everywhere.
-    const char *description = strerrordesc_np(failure.error);
-    return description != nullptr ? QString(description)
-                                  : QStringLiteral("Unknown error %1").arg(failure.error);
-}
 
 void WriteLine(std::FILE *stream, const QString &text) {
     std::fprintf(stream, "%s\n", text.toUtf8().constData());
@@ -80,15 +58,12 @@ int PrintSamples(std::optional<PaletteFormat> palette, int unreadableStatus) {
     }
     if (failure) {
         std::fflush(stdout);
-        WriteLine(stderr, TerminalLine(QStringLiteral("cannot read the sample log %1: %2")
-                                           .arg(SamplesLogName, ReadFailureText(*failure))));
+        WriteLine(stderr, TerminalLine(UnreadableLogText(SamplesLogName, *failure)));
         return unreadableStatus;
     }
     if (const size_t skipped = reader.skippedLines(); skipped > 0) {
-        WriteLine(stderr, TerminalLine(QStringLiteral("%1: %2 %3 skipped: part of no whole record")
-                                           .arg(SamplesLogName)
-                                           .arg(skipped)
-                                           .arg(skipped == 1 ? "line" : "lines")));
+        WriteLine(stderr, TerminalLine(QString(SamplesLogName) + QStringLiteral(": ") +
+                                       SkippedLinesText(skipped)));
     }
     return 0;
 }

@@ -9,10 +9,6 @@
 
 namespace tinctara {
 
-// The log --samples reads, in the working directory: the one of the two that the records are
-// read from in every other place too.
-inline constexpr const char *SamplesLogName = "ColorSMP.CSV";
-
 // The palette a --format name stands for with --samples; nothing for a name it does not know.
 std::optional<PaletteFormat> SamplesPaletteFormat(const std::string &name);
 

@@ -1,6 +1,7 @@
 #include "StandardOutput.h"
 
 #include "CommandLine.h"
+#include "samples/SamplesTexts.h"
 #include "window/Texts.h"
 
 #include <cerrno>

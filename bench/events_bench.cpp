@@ -4,7 +4,6 @@
 #include "window/Form1.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -96,18 +95,3 @@ BENCHMARK(BM_LayoutPass)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kM
 
 } // namespace
 } // namespace tinctara
-
-int main(int argc, char *argv[]) {
-    // Needs no display unless the caller chose a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,6 +16,10 @@
 
 namespace tinctara {
 
+// The log the records are read from, in the working directory: of the two the window writes,
+// the one whose records have a grammar to read back.
+inline constexpr const char *SamplesLogName = "ColorSMP.CSV";
+
 struct RecordFields;
 
 // Reads a sample log without ever changing it, however large it grows and while others append.

@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# screenshot.sh [-w] [-c RRGGBB] [-f] BINARY OUT.png [DELAY]: opens the program in a fresh Xvfb
-# with openbox and saves a screenshot of the whole screen to OUT.png, for looking at the window
-# as a user would see it. With -w only the program's window in its frame; with -c the window
-# first takes that colour as hex text (Alt+F) and Black Tune (Alt+B) copies it to the output
-# side. DELAY is the seconds the window is given to settle once it shows (default 1). The
+# screenshot.sh [-w] [-c RRGGBB] [-l LOG] [-s] [-f] BINARY OUT.png [DELAY]: opens the program in a
+# fresh Xvfb with openbox and saves a screenshot of the whole screen to OUT.png, for looking at
+# the window as a user would see it. With -w only the program's window in its frame; with -c the
+# window first takes that colour as hex text (Alt+F) and Black Tune (Alt+B) copies it to the
+# output side. -l starts the program beside a copy of LOG as its ColorSMP.CSV; -s opens the
+# Samples window (Ctrl+L) and shoots it in its frame instead. The desktop's dark theme:
+#     QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark bash tools/screenshot.sh -s ... DELAY is the seconds the window is given to settle once it shows (default 1). The
 # stored screenshot that software centres show, data/screenshots/main-window.png, is written
 # only with -f:
 #     bash tools/screenshot.sh -f -w -c FF8000 build/release/app/tinctara data/screenshots/main-window.png
 set -euo pipefail
-usage="usage: $0 [-w] [-c RRGGBB] [-f] BINARY OUT.png [DELAY]"
-window_only=0 colour='' force=0
-while getopts wc:f option; do
+usage="usage: $0 [-w] [-c RRGGBB] [-l LOG] [-s] [-f] BINARY OUT.png [DELAY]"
+window_only=0 colour='' log='' samples=0 force=0
+while getopts wc:l:sf option; do
     case $option in
     w) window_only=1 ;;
     c) colour=$OPTARG ;;
+    l) log=$(realpath "$OPTARG") ;;
+    s) samples=1 ;;
     f) force=1 ;;
     *)
         echo "$usage" >&2
@@ -47,6 +51,9 @@ source "$e2e/x_session.sh"
 start_x_session "${SCREEN:-1920x1440x24}"
 
 mkdir "$scratch/work"
+if [[ -n $log ]]; then
+    cp "$log" "$scratch/work/ColorSMP.CSV"
+fi
 (cd "$scratch/work" && exec "$binary") >"$scratch/tinctara.log" 2>&1 &
 app_pid=$!
 windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tinctara') ||
@@ -61,7 +68,13 @@ if [[ -n $colour ]]; then
     timeout 10 xdotool key alt+f alt+b
     sleep 1
 fi
-if ((window_only)); then
+if ((samples)); then
+    timeout 10 xdotool windowactivate --sync "$window" key ctrl+l
+    windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Samples - ') ||
+        fail "Ctrl+L opened no Samples window"
+    sleep "$delay"
+    timeout 30 import -window "${windows%%$'\n'*}" -frame "$out"
+elif ((window_only)); then
     timeout 30 import -window "$window" -frame "$out"
 else
     timeout 30 import -window root "$out"

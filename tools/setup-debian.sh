@@ -46,6 +46,7 @@ test_packages=(
     openbox
     python3-dbus
     python3-gi
+    qt6-gtk-platformtheme
     qt6-wayland
     shellcheck
     weston

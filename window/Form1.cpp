@@ -16,6 +16,7 @@
 #include "model/InputNotations.h"
 #include "model/NumberText.h"
 #include "picking/ColourPicker.h"
+#include "samples/SamplesWindow.h"
 
 #include <QCheckBox>
 #include <QDropEvent>
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QShortcutEvent>
 #include <QSlider>
 
@@ -65,7 +67,13 @@ Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
     : QWidget(parent), sampleLog_(std::move(sampleLog)) {
     createControls();
     Form_Load();
+    // No access key of the window's captions is Ctrl+L; a shortcut of its own leaves them all.
+    auto *samplesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    samplesKey->setContext(Qt::WindowShortcut);
+    connect(samplesKey, &QShortcut::activated, this, &Form1::openSamples);
 }
+
+Form1::~Form1() = default;
 
 void Form1::createControls() {
     for (const ControlRow &row : controlTable()) {
@@ -201,7 +209,7 @@ void Form1::enterHexColour(const QString &hexText) {
 void Form1::openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition) {
     OpenSwatchMenu(*this, swatch.colour(), swatch.contrastLine(),
                    {[this] { pickFromScreen(); }, [this, &swatch] { pasteColour(swatch); },
-                    [this](double target) { tuneForContrast(target); }},
+                    [this](double target) { tuneForContrast(target); }, [this] { openSamples(); }},
                    globalPosition);
 }
 
@@ -219,6 +227,15 @@ void Form1::refreshContrast() {
     const QString line = ContrastText(ContrastRatio(InputRgb(state_), OutputRgb(state_)));
     InCLRPIC->setContrastLine(line);
     OutCLRPIC->setContrastLine(line);
+}
+
+void Form1::openSamples() {
+    if (!samples_) {
+        samples_ = std::make_unique<SamplesWindow>();
+        UseFrameStyle(*samples_);
+        connect(samples_.get(), &SamplesWindow::colourChosen, this, &Form1::enterColour);
+    }
+    samples_->present();
 }
 
 void Form1::pickFromScreen() {

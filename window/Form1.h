@@ -36,6 +36,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <span>
 
 class QCheckBox;
@@ -48,11 +49,13 @@ namespace tinctara {
 class ColourPicker;
 class ColourSwatch;
 struct ControlPlacement;
+class SamplesWindow;
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
     explicit Form1(SampleLogWriter sampleLog = SampleLogWriter(), QWidget *parent = nullptr);
+    ~Form1() override;
 
     const ColorState &colorState() const { return state_; }
 
@@ -64,6 +67,10 @@ public:
     void enterHexColour(const QString &hexText);
     // A pick's colour becomes the input colour, and is copied as RRGGBB when the user asks.
     void takePickedColour(ColourPicker &picker);
+
+    // Opens the Samples window over the sample log (the swatch menu's entry and Ctrl+L), made
+    // at the first call; a colour taken from it enters as a pasted one does.
+    void openSamples();
 
 protected:
     bool event(QEvent *event) override;
@@ -163,6 +170,8 @@ private:
     bool pressBeganOnBackground_ = false;
     // The reading of a number that the user chose last, offered first the next time.
     NumberReading lastNumberReading_ = NumberReading::RedLow;
+    // A top-level window of its own, not a child: the window holds its 25 controls only.
+    std::unique_ptr<SamplesWindow> samples_;
 
     QSlider *InRedSLD;
     QSlider *InGreenSLD;

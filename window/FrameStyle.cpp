@@ -48,7 +48,7 @@ void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     const QPalette &palette = option->palette;
     const Rgb window = RgbOf(palette, QPalette::Window);
     if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-        element == PE_FrameLineEdit && frame != nullptr) {
+        (element == PE_FrameLineEdit || element == PE_Frame) && frame != nullptr) {
         const Rgb base = RgbOf(palette, QPalette::Base);
         if (ownDrawingShows(element, *frame, widget, QPalette::Base, QPalette::Window)) {
             return;

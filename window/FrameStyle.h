@@ -9,8 +9,9 @@
 namespace tinctara {
 
 // The desktop's own style, except where its frames and focus marks would vanish into the
-// palette (the outline of a text box derived from a dark window colour, say): there they get an
-// edge derived from the palette that stands out against both sides of it.
+// palette (the outline of a text box, or of the Samples window's table, derived from a dark window
+// colour, say): there they get an edge derived from the palette that stands out against both
+// sides of it.
 class FrameStyle : public QProxyStyle {
     Q_OBJECT
 public:

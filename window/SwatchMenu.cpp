@@ -71,10 +71,13 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The contrast heads the menu as a line to read, which no key or click chooses.
     menu->addAction(contrastLine)->setEnabled(false);
-    for (const Entry &entry : entries) {
+    auto addEntry = [menu, &window](const Entry &entry) {
         QAction *action = menu->addAction(entry.caption);
         action->setShortcut(QKeySequence(entry.key));
         QObject::connect(action, &QAction::triggered, &window, entry.run);
+    };
+    for (const Entry &entry : entries) {
+        addEntry(entry);
     }
     QMenu *copyAs = menu->addMenu(CopyAsCaption);
     copyAs->menuAction()->setShortcut(QKeySequence(Qt::Key_A));
@@ -85,6 +88,8 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
         QObject::connect(tuning->addAction(caption), &QAction::triggered, &window,
                          [run = requests.tuneForContrast, target = target] { run(target); });
     }
+    // Last: it opens a window of its own rather than acting on this swatch's colour.
+    addEntry({OpenSamplesCaption, Qt::Key_S, requests.openSamples});
     menu->popup(globalPosition);
 }
 

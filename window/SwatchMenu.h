@@ -17,11 +17,12 @@ struct SwatchMenuRequests {
     std::function<void()> pickFromScreen;
     std::function<void()> pasteColour;
     std::function<void(double target)> tuneForContrast;
+    std::function<void()> openSamples;
 };
 
 // Opens a swatch's context menu over the window at the global point, headed by the contrast
 // line as an inactive entry; the three copy entries and the Copy As submenu copy the swatch's
-// colour.
+// colour, and Samples... opens the Samples window.
 void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contrastLine,
                     const SwatchMenuRequests &requests, QPoint globalPosition);
 

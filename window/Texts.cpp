@@ -1,10 +1,9 @@
 #include "Texts.h"
 
 #include "model/Contrast.h"
+#include "samples/SamplesTexts.h"
 
 #include <QStringList>
-
-#include <cstring>
 
 namespace tinctara {
 namespace {
@@ -73,13 +72,6 @@ QString PickFailureText(PickFailure reason) {
     }
     return QStringLiteral(
         "デスクトップポータルから色を受け取れません no colour from the desktop portal");
-}
-
-// strerror would follow LC_MESSAGES; the message must read the same everywhere.
-QString SystemErrorText(int error) {
-    const char *description = strerrordesc_np(error);
-    return description != nullptr ? QString(description)
-                                  : QStringLiteral("Unknown error %1").arg(error);
 }
 
 QString TerminalLine(const QString &message) {

@@ -25,9 +25,6 @@ QString SampleLogFailureText(const SampleLogFailure &failure);
 // The message for a pick from the screen that gave no colour.
 QString PickFailureText(PickFailure reason);
 
-// The system's description of an errno value, in English whatever the locale.
-QString SystemErrorText(int error);
-
 // A message as the terminal the program was started from shows it.
 QString TerminalLine(const QString &message);
 
@@ -126,6 +123,8 @@ inline constexpr const char *TuneForContrastCaption = "Tune for Contrast";
 inline constexpr const char *BodyTextTargetCaption = "Body Text 4.5:1";
 inline constexpr const char *LargeTextTargetCaption = "Large Text 3:1";
 inline constexpr const char *EnhancedTargetCaption = "Enhanced 7:1";
+// Opens the Samples window, whose own words are in samples/SamplesTexts.h.
+inline constexpr const char *OpenSamplesCaption = "Samples...";
 
 // A built-in colour form in the Copy As submenu: what its text is, and its byte order where it
 // has one.

@@ -37,6 +37,7 @@ inline constexpr const char *PasteColourEntry = "Paste Colour";
 inline constexpr const char *CopyHexEntry = "Copy RRGGBB";
 inline constexpr const char *CopyValueEntry = "Copy 24-bit Value";
 inline constexpr const char *CopyComponentsEntry = "Copy R, G, B";
+inline constexpr const char *SamplesEntry = "Samples...";
 inline constexpr const char *CopyAsEntry = "Copy As";
 inline constexpr const char *TuneForContrastEntry = "Tune for Contrast";
 inline constexpr const char *BodyTextEntry = "Body Text 4.5:1";

@@ -150,6 +150,28 @@ TEST_P(PaletteEdgesTest, EveryTextBoxShowsItsFourEdges) {
     }
 }
 
+// The Samples window takes the window's frame style: its filter box and its table show their
+// edges under every palette too.
+TEST_P(PaletteEdgesTest, SamplesWindowShowsTheEdgesOfItsBoxes) {
+    const ScopedWorkingDirectory directory;
+    window().openSamples();
+    QWidget *samples = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("SamplesWindow")) {
+            samples = top;
+        }
+    }
+    ASSERT_NE(samples, nullptr);
+    const QImage image = samples->grab().toImage();
+    for (const char *name : {"SamplesFilter", "SamplesTable"}) {
+        const QRect rect = samples->findChild<QWidget *>(name)->geometry();
+        for (const Side side : {Side::Left, Side::Right, Side::Top, Side::Bottom}) {
+            ExpectEdgeStandsOut(image, rect, side, colour(QPalette::Base), colour(QPalette::Window),
+                                name);
+        }
+    }
+}
+
 QString HexOf(Rgb c) {
     return QString::asprintf("%02X%02X%02X", c.red, c.green, c.blue);
 }

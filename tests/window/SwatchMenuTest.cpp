@@ -41,7 +41,8 @@ TEST_P(SwatchMenuKeyTest, OpensItsEntriesWithTheirKeysAndEscapeChangesNothing) {
                                     QString(expected::CopyValueEntry) + " | D",
                                     QString(expected::CopyComponentsEntry) + " | C",
                                     QString(expected::CopyAsEntry) + " | A | >",
-                                    QString(expected::TuneForContrastEntry) + " | T | >"}));
+                                    QString(expected::TuneForContrastEntry) + " | T | >",
+                                    QString(expected::SamplesEntry) + " | S"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(text("CommentTXT"), QString("my own words")) << "a menu is no layout pass";

@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 // The window tests need no display: unless the caller chose a platform, they run offscreen.
 // Test discovery runs this binary at build time too, where there may be no display at all.
+// What the Samples window remembers goes to a folder of the tests' own.
 int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     // Named to the desktop and given its icon as the program's application is.
     tinctara::IdentifyApplication();

@@ -1,0 +1,125 @@
+#include "ExportDialog.h"
+
+#include "SamplesTexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tinctara {
+namespace {
+
+struct FormatChoice {
+    const char *caption;
+    PaletteFormat format;
+    const char *suffix;
+};
+
+constexpr FormatChoice Formats[] = {
+    {GimpFormatCaption, PaletteFormat::Gimp, "gpl"},
+    {CssFormatCaption, PaletteFormat::Css, "css"},
+    {RrggbbFormatCaption, PaletteFormat::Rrggbb, "txt"},
+};
+
+struct SidesChoice {
+    const char *caption;
+    PaletteSides sides;
+};
+
+constexpr SidesChoice Sides[] = {
+    {InputSideCaption, PaletteSides::Input},
+    {OutputSideCaption, PaletteSides::Output},
+    {BothSidesCaption, PaletteSides::Both},
+};
+
+} // namespace
+
+ExportDialog::ExportDialog(bool hasSelection, QWidget *parent)
+    : QDialog(parent), format_(new QComboBox(this)), sides_(new QComboBox(this)),
+      selectedOnly_(new QCheckBox(SelectedOnlyCaption, this)), path_(new QLineEdit(this)) {
+    setWindowTitle(ExportDialogTitle);
+    for (const FormatChoice &choice : Formats) {
+        format_->addItem(choice.caption);
+    }
+    for (const SidesChoice &choice : Sides) {
+        sides_->addItem(choice.caption);
+    }
+    sides_->setCurrentIndex(static_cast<int>(std::size(Sides)) - 1);
+    selectedOnly_->setChecked(hasSelection);
+    selectedOnly_->setEnabled(hasSelection);
+    path_->setText(QDir::current().filePath(QStringLiteral("ColorSMP.gpl")));
+    format_->setObjectName("ExportFormat");
+    sides_->setObjectName("ExportSides");
+    selectedOnly_->setObjectName("ExportSelectedOnly");
+    path_->setObjectName("ExportPath");
+    format_->setAccessibleName(QStringLiteral("Palette format"));
+    sides_->setAccessibleName(QStringLiteral("Colours to export"));
+    selectedOnly_->setAccessibleName(QStringLiteral("Selected rows only"));
+    path_->setAccessibleName(QStringLiteral("File to write"));
+
+    auto *browse = new QPushButton(BrowseCaption, this);
+    browse->setAccessibleName(QStringLiteral("Choose the file"));
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(path_, 1);
+    fileRow->addWidget(browse);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto *form = new QFormLayout(this);
+    form->addRow(ExportFormatCaption, format_);
+    form->addRow(ExportSidesCaption, sides_);
+    form->addRow(QString(), selectedOnly_);
+    form->addRow(ExportFileCaption, fileRow);
+    form->addRow(buttons);
+
+    connect(format_, &QComboBox::currentIndexChanged, this, &ExportDialog::matchSuffix);
+    connect(browse, &QPushButton::clicked, this, &ExportDialog::browse);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(path_, &QLineEdit::textChanged, this, [buttons](const QString &text) {
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(!text.trimmed().isEmpty());
+    });
+}
+
+PaletteFormat ExportDialog::format() const {
+    return Formats[format_->currentIndex()].format;
+}
+
+PaletteSides ExportDialog::sides() const {
+    return Sides[sides_->currentIndex()].sides;
+}
+
+bool ExportDialog::selectedOnly() const {
+    return selectedOnly_->isChecked();
+}
+
+QString ExportDialog::path() const {
+    return path_->text().trimmed();
+}
+
+void ExportDialog::matchSuffix() {
+    const QFileInfo file(path());
+    for (const FormatChoice &choice : Formats) {
+        if (file.suffix() == QLatin1String(choice.suffix)) {
+            path_->setText(file.dir().filePath(file.completeBaseName() + '.' +
+                                               Formats[format_->currentIndex()].suffix));
+            return;
+        }
+    }
+}
+
+void ExportDialog::browse() {
+    const FormatChoice &choice = Formats[format_->currentIndex()];
+    const QString chosen = QFileDialog::getSaveFileName(this, ExportDialogTitle, path(),
+                                                        QStringLiteral("*.%1").arg(choice.suffix));
+    if (!chosen.isEmpty()) {
+        path_->setText(chosen);
+    }
+}
+
+} // namespace tinctara

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "samplelog/Palette.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace tinctara {
+
+// What Export... asks before it writes: the palette's form, which colours of each record, the
+// selected rows or all, and the file.
+class ExportDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ExportDialog(bool hasSelection, QWidget *parent = nullptr);
+
+    PaletteFormat format() const;
+    PaletteSides sides() const;
+    bool selectedOnly() const;
+    QString path() const;
+
+private:
+    // The file name follows the form chosen: its suffix becomes the form's own.
+    void matchSuffix();
+    void browse();
+
+    QComboBox *format_;
+    QComboBox *sides_;
+    QCheckBox *selectedOnly_;
+    QLineEdit *path_;
+};
+
+} // namespace tinctara

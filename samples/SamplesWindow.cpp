@@ -1,0 +1,281 @@
+#include "SamplesWindow.h"
+
+#include "ExportDialog.h"
+#include "SamplesModel.h"
+#include "SamplesTexts.h"
+#include "exchange/ColourNotations.h"
+#include "exchange/ColourTransfer.h"
+#include "samplelog/ReplaceFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace tinctara {
+namespace {
+
+// How often the log is read for appends when the file system's notice does not come.
+constexpr int FollowIntervalMs = 1000;
+constexpr const char *GeometryKey = "SamplesWindow/geometry";
+
+// main names the application only; QSettings refuses to write without an organisation, so the
+// application's name stands for both: ~/.config/tinctara/tinctara.conf.
+std::unique_ptr<QSettings> Settings() {
+    const QString organisation = QCoreApplication::organizationName().isEmpty()
+                                     ? QCoreApplication::applicationName()
+                                     : QCoreApplication::organizationName();
+    return std::make_unique<QSettings>(organisation, QCoreApplication::applicationName());
+}
+
+} // namespace
+
+SamplesWindow::SamplesWindow(const QString &path, QWidget *parent)
+    : QWidget(parent, Qt::Window), path_(path),
+      model_(new SamplesModel(QFile::encodeName(path).toStdString(), this)),
+      filter_(new QLineEdit(this)), table_(new QTableView(this)),
+      export_(new QPushButton(ExportButtonCaption, this)), status_(new QLabel(this)) {
+    setWindowTitle(SamplesWindowTitle(QFileInfo(path).fileName()));
+    // Closing the main window ends the program also while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setObjectName("SamplesWindow");
+    filter_->setObjectName("SamplesFilter");
+    table_->setObjectName("SamplesTable");
+    export_->setObjectName("SamplesExport");
+    status_->setObjectName("SamplesStatus");
+    filter_->setAccessibleName(QStringLiteral("Filter by comment"));
+    filter_->setPlaceholderText(FilterPlaceholder);
+    filter_->setClearButtonEnabled(true);
+    table_->setAccessibleName(QStringLiteral("Sample records"));
+    export_->setAccessibleName(QStringLiteral("Export"));
+    status_->setAccessibleName(QStringLiteral("Status"));
+
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    table_->setDragEnabled(true);
+    table_->setDragDropMode(QAbstractItemView::DragOnly);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    // Rows of one height need no measuring, which a million rows could not afford.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The comment takes the room the colours leave.
+    table_->horizontalHeader()->setSectionResizeMode(SamplesModel::Comment, QHeaderView::Stretch);
+    table_->installEventFilter(this);
+
+    auto *filterLabel = new QLabel(FilterLabelCaption, this);
+    filterLabel->setBuddy(filter_);
+    auto *top = new QHBoxLayout;
+    top->addWidget(filterLabel);
+    top->addWidget(filter_, 1);
+    top->addWidget(export_);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(table_, 1);
+    layout->addWidget(status_);
+    setTabOrder(filter_, export_);
+    setTabOrder(export_, table_);
+
+    connect(filter_, &QLineEdit::textChanged, this, [this](const QString &text) {
+        model_->setFilter(text);
+        workInSlices();
+    });
+    connect(model_, &SamplesModel::statusChanged, this, &SamplesWindow::showStatus);
+    connect(table_, &QTableView::doubleClicked, this, &SamplesWindow::chooseRow);
+    connect(table_, &QTableView::customContextMenuRequested, this, &SamplesWindow::openRowMenu);
+    connect(export_, &QPushButton::clicked, this, &SamplesWindow::openExport);
+    connect(&workTimer_, &QTimer::timeout, this, &SamplesWindow::workSlice);
+    connect(&followTimer_, &QTimer::timeout, this, &SamplesWindow::followLog);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &SamplesWindow::followLog);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &SamplesWindow::followLog);
+    followTimer_.setInterval(FollowIntervalMs);
+
+    resize(760, 420);
+    restoreGeometry(Settings()->value(GeometryKey).toByteArray());
+}
+
+SamplesWindow::~SamplesWindow() {
+    if (isVisible()) {
+        saveGeometryNow();
+    }
+}
+
+void SamplesWindow::present() {
+    if (!opened_) {
+        opened_ = true;
+        openLog();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void SamplesWindow::openLog() {
+    model_->open();
+    for (int column = SamplesModel::DateTime; column < SamplesModel::ColumnCount; ++column) {
+        table_->resizeColumnToContents(column);
+    }
+    table_->selectRow(0);
+    watchLog();
+    workInSlices();
+    followTimer_.start();
+}
+
+void SamplesWindow::workInSlices() {
+    if (!workTimer_.isActive()) {
+        workTimer_.start(0);
+    }
+}
+
+void SamplesWindow::workSlice() {
+    if (!model_->workSlice()) {
+        workTimer_.stop();
+    }
+}
+
+void SamplesWindow::followLog() {
+    model_->follow();
+    watchLog();
+    // A log replaced or read anew starts again from its newest chunk.
+    if (!model_->complete() || model_->searching()) {
+        workInSlices();
+    }
+}
+
+void SamplesWindow::watchLog() {
+    // A file replaced by a rename is a new file to watch; its folder tells of its creation.
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!watcher_.directories().contains(folder)) {
+        watcher_.addPath(folder);
+    }
+    if (!watcher_.files().contains(path_) && QFileInfo(path_).isFile()) {
+        watcher_.addPath(path_);
+    }
+}
+
+void SamplesWindow::showStatus() {
+    if (const std::optional<LogReadFailure> &failure = model_->failure()) {
+        status_->setText(UnreadableLogText(QFileInfo(path_).fileName(), *failure));
+    } else {
+        status_->setText(SamplesStatusText(model_->recordCount(), model_->skippedLines(),
+                                           model_->indexedPercent(), model_->searching()));
+    }
+}
+
+bool SamplesWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && table_->currentIndex().isValid()) {
+            chooseRow(table_->currentIndex());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SamplesWindow::chooseRow(const QModelIndex &index) {
+    if (const std::optional<SampleRecord> record = model_->record(index.row())) {
+        emit colourChosen(ColourOf(record->input));
+    }
+}
+
+void SamplesWindow::openRowMenu(QPoint at) {
+    const QModelIndex index = table_->indexAt(at);
+    const std::optional<SampleRecord> record = model_->record(index.row());
+    if (!record) {
+        return;
+    }
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName("SamplesRowMenu");
+    const QColor input = ColourOf(record->input);
+    const QColor output = ColourOf(record->output);
+    connect(menu->addAction(UseInputCaption), &QAction::triggered, this,
+            [this, input] { emit colourChosen(input); });
+    connect(menu->addAction(UseOutputCaption), &QAction::triggered, this,
+            [this, output] { emit colourChosen(output); });
+    menu->addSeparator();
+    for (const auto &[caption, colour] :
+         {std::pair{CopyInputCaption, input}, std::pair{CopyOutputCaption, output}}) {
+        QMenu *copy = menu->addMenu(caption);
+        const ColourNotations notations = NotationsOf(colour);
+        for (const auto &[form, text] :
+             {std::pair{CopyHexFormCaption, notations.hex},
+              std::pair{CopyValueFormCaption, notations.value},
+              std::pair{CopyComponentsFormCaption, notations.components}}) {
+            connect(copy->addAction(form), &QAction::triggered, this,
+                    [copied = colour, copiedText = text] { CopyColour(copied, copiedText); });
+        }
+    }
+    menu->popup(table_->viewport()->mapToGlobal(at));
+}
+
+std::vector<SampleRecord> SamplesWindow::recordsOf(const QModelIndexList &rows) const {
+    std::vector<SampleRecord> records;
+    records.reserve(static_cast<size_t>(rows.size()));
+    for (const QModelIndex &row : rows) {
+        if (std::optional<SampleRecord> record = model_->record(row.row())) {
+            records.push_back(std::move(*record));
+        }
+    }
+    return records;
+}
+
+void SamplesWindow::openExport() {
+    const bool hasSelection = table_->selectionModel()->hasSelection();
+    auto *dialog = new ExportDialog(hasSelection, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName("ExportDialog");
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        // Every record is in, and searched, before all of them are written.
+        while (model_->workSlice()) {
+        }
+        QModelIndexList rows;
+        if (dialog->selectedOnly()) {
+            rows = table_->selectionModel()->selectedRows();
+            std::sort(rows.begin(), rows.end());
+        } else {
+            for (int row = 0; row < model_->rowCount(); ++row) {
+                rows.append(model_->index(row, 0));
+            }
+        }
+        const QString path = dialog->path();
+        const std::string palette =
+            ComposePalette(dialog->format(), dialog->sides(),
+                           QFileInfo(path).completeBaseName().toStdString(), recordsOf(rows));
+        if (const std::optional<ReplaceFailure> failure =
+                ReplaceFile(QFile::encodeName(path).toStdString(), palette)) {
+            auto *box =
+                new QMessageBox(QMessageBox::Warning, ExportDialogTitle,
+                                ExportFailureText(path, failure->error), QMessageBox::Ok, this);
+            box->setObjectName("ExportFailure");
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        }
+    });
+    dialog->open();
+}
+
+void SamplesWindow::hideEvent(QHideEvent *event) {
+    saveGeometryNow();
+    QWidget::hideEvent(event);
+}
+
+void SamplesWindow::saveGeometryNow() const {
+    Settings()->setValue(GeometryKey, saveGeometry());
+}
+
+} // namespace tinctara
