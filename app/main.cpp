@@ -41,7 +41,7 @@ int main(int argc, char *argv[]) {
     std::optional<tinctara::StartupFailureGuard> guard(std::in_place);
     QApplication application(argc, argv);
     guard.reset();
-    tinctara::IdentifyApplication();
+    tinctara::NameDesktopEntry();
     tinctara::Form1 window;
     if (command.picks()) {
         if (!tinctara::PickAtStart(window)) {
@@ -55,6 +55,7 @@ int main(int argc, char *argv[]) {
     } else if (command.colour()) {
         window.enterHexColour(QString::fromStdString(command.colour()->InFFstr));
     }
+    tinctara::UseIconsAfterFirstPaint(window);
     window.show();
     const int status = application.exec();
     if (command.prints()) {

@@ -1,18 +1,62 @@
 #include "ApplicationIdentity.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
+#include <QWidget>
 
 namespace tinctara {
+namespace {
 
-void IdentifyApplication() {
+// Waits for the window's first paint, then lets the event loop finish it before the icons.
+class FirstPaintWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                UseBuiltInIcon();
+                AdoptThemeIcon();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void NameDesktopEntry() {
     QGuiApplication::setDesktopFileName(TINCTARA_APP_ID);
+}
+
+void UseBuiltInIcon() {
     QIcon builtIn;
     for (const QString &size : QDir(":/icon").entryList(QDir::Files)) {
         builtIn.addFile(":/icon/" + size);
     }
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(TINCTARA_APP_ID, builtIn));
+    QGuiApplication::setWindowIcon(builtIn);
+}
+
+void AdoptThemeIcon() {
+    const QIcon themed = QIcon::fromTheme(TINCTARA_APP_ID);
+    if (!themed.isNull() && !themed.availableSizes().isEmpty()) {
+        QGuiApplication::setWindowIcon(themed);
+    }
+}
+
+void UseIconsAfterFirstPaint(QWidget &window) {
+    window.installEventFilter(new FirstPaintWatch(&window));
+}
+
+void IdentifyApplication() {
+    NameDesktopEntry();
+    UseBuiltInIcon();
 }
 
 } // namespace tinctara

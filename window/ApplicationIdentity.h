@@ -1,10 +1,23 @@
 #pragma once
 
+class QWidget;
+
 namespace tinctara {
 
-// Names the program to the desktop, once the application object exists: the desktop entry that
-// docks match the window to, and the icon of the window and its message boxes, which is the
-// installed theme's or else the one built in.
+// Names the desktop entry that docks match the window to; before the window shows, for Wayland
+// takes the name when the window is made.
+void NameDesktopEntry();
+
+// The icon of the window and its message boxes: the one built in, then the installed theme's in
+// its place where the theme has it.
+void UseBuiltInIcon();
+void AdoptThemeIcon();
+
+// Both icons once the window has painted for the first time: decoding the built-in pictures and
+// reading the theme's folders cost some milliseconds the first paint need not wait for.
+void UseIconsAfterFirstPaint(QWidget &window);
+
+// The desktop entry's name and the built-in icon at once.
 void IdentifyApplication();
 
 } // namespace tinctara

@@ -4,8 +4,14 @@
 #include "window/ApplicationIdentity.h"
 #include "WindowFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 
 namespace tinctara::test {
 namespace {
@@ -25,14 +31,68 @@ TEST_F(ApplicationIdentityTest, WindowAndMessageBoxCarryTheIcon) {
     EXPECT_TRUE(messages_.shown().front().hasWindowIcon);
 }
 
-TEST(BuiltInIcon, HasTheInstalledSizesWhenNoThemeHasTheIcon) {
+TEST(BuiltInIcon, HasTheInstalledSizes) {
+    IdentifyApplication();
+    EXPECT_EQ(QGuiApplication::windowIcon().availableSizes(),
+              QList<QSize>({QSize(128, 128), QSize(48, 48)}));
+}
+
+// A theme of one 32 px icon under the program's name, in place of the installed themes while it
+// lives.
+class ThemeWithTheIcon {
+public:
+    ThemeWithTheIcon() : searchPaths_(QIcon::themeSearchPaths()), themeName_(QIcon::themeName()) {
+        const QString theme = folder_.filePath("tinctara-test");
+        QDir().mkpath(theme + "/32x32/apps");
+        QFile index(theme + "/index.theme");
+        EXPECT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=tinctara-test\nDirectories=32x32/apps\n\n"
+                    "[32x32/apps]\nSize=32\nType=Fixed\n");
+        index.close();
+        QImage picture(32, 32, QImage::Format_ARGB32);
+        picture.fill(Qt::magenta);
+        EXPECT_TRUE(picture.save(theme + "/32x32/apps/io.github.tinctara.Tinctara.png"));
+        QIcon::setThemeSearchPaths({folder_.path()});
+        QIcon::setThemeName("tinctara-test");
+    }
+    ~ThemeWithTheIcon() {
+        QIcon::setThemeSearchPaths(searchPaths_);
+        QIcon::setThemeName(themeName_);
+        IdentifyApplication();
+    }
+
+private:
+    QTemporaryDir folder_;
+    QStringList searchPaths_;
+    QString themeName_;
+};
+
+TEST(ThemeIcon, TakesThePlaceOfTheBuiltInOneWhereTheThemeHasIt) {
+    const ThemeWithTheIcon theme;
+    UseBuiltInIcon();
+    AdoptThemeIcon();
+    EXPECT_EQ(QGuiApplication::windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
+}
+
+TEST(ThemeIcon, LeavesTheBuiltInOneWhereNoThemeHasIt) {
     const QStringList searchPaths = QIcon::themeSearchPaths();
     QIcon::setThemeSearchPaths({});
-    IdentifyApplication();
+    UseBuiltInIcon();
+    AdoptThemeIcon();
     const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
     QIcon::setThemeSearchPaths(searchPaths);
-    IdentifyApplication();
     EXPECT_EQ(sizes, QList<QSize>({QSize(128, 128), QSize(48, 48)}));
+}
+
+// The icons wait for the window's first paint, so start-up does not pay for them.
+TEST(ThemeIcon, IsAdoptedOnceTheWindowHasPainted) {
+    const ThemeWithTheIcon theme;
+    QGuiApplication::setWindowIcon(QIcon());
+    QWidget window;
+    UseIconsAfterFirstPaint(window);
+    EXPECT_TRUE(window.windowIcon().availableSizes().isEmpty()) << "set before the window painted";
+    window.show();
+    QTRY_COMPARE(window.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
 }
 
 } // namespace
