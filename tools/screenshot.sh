@@ -5,9 +5,10 @@
 # window first takes that colour as hex text (Alt+F) and Black Tune (Alt+B) copies it to the
 # output side. -l starts the program beside a copy of LOG as its ColorSMP.CSV; -s opens the
 # Samples window (Ctrl+L) and shoots it in its frame instead. The desktop's dark theme:
-#     QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark bash tools/screenshot.sh -s ... DELAY is the seconds the window is given to settle once it shows (default 1). The
-# stored screenshot that software centres show, data/screenshots/main-window.png, is written
-# only with -f:
+#     QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark bash tools/screenshot.sh -s ...
+# DELAY is the seconds the window is given to settle once it shows (default 1). The stored
+# screenshot that software centres show, data/screenshots/main-window.png, is written only with
+# -f:
 #     bash tools/screenshot.sh -f -w -c FF8000 build/release/app/tinctara data/screenshots/main-window.png
 set -euo pipefail
 usage="usage: $0 [-w] [-c RRGGBB] [-l LOG] [-s] [-f] BINARY OUT.png [DELAY]"
