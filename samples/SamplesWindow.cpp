@@ -219,6 +219,9 @@ void SamplesWindow::openRowMenu(QPoint at) {
             connect(copy->addAction(form), &QAction::triggered, this,
                     [copied = colour, copiedText = text] { CopyColour(copied, copiedText); });
         }
+        if (moreCopyEntries_) {
+            moreCopyEntries_(*copy, colour);
+        }
     }
     menu->popup(table_->viewport()->mapToGlobal(at));
 }

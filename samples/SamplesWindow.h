@@ -8,10 +8,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+
+class QMenu;
 
 namespace tinctara {
 
@@ -29,6 +33,11 @@ public:
 
     // Shows the window in front, opening the log at the first call.
     void present();
+
+    // Adds further copy entries for a colour to a row's copy submenu: the window's own colour
+    // forms, whose words this part does not hold.
+    using CopyEntries = std::function<void(QMenu &copyMenu, const QColor &colour)>;
+    void setMoreCopyEntries(CopyEntries addEntries) { moreCopyEntries_ = std::move(addEntries); }
 
 signals:
     // The user asked for this colour as the input colour.
@@ -65,6 +74,7 @@ private:
     // Some file systems (over the network, in containers) never report an append.
     QTimer followTimer_;
     bool opened_ = false;
+    CopyEntries moreCopyEntries_;
 };
 
 } // namespace tinctara

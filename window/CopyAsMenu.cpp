@@ -24,6 +24,12 @@ void AddEntry(QMenu &menu, QObject &context, const QColor &colour, const std::st
 
 } // namespace
 
+QMenu *AddCopyAsMenu(QMenu &menu, const QColor &colour) {
+    QMenu *copyAs = menu.addMenu(CopyAsCaption);
+    AddCopyAsEntries(*copyAs, *copyAs, colour);
+    return copyAs;
+}
+
 void AddCopyAsEntries(QMenu &menu, QObject &context, const QColor &colour) {
     const Rgb rgb = RgbOf(colour);
     for (const ColourForm form : AllColourForms) {

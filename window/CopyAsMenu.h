@@ -12,4 +12,7 @@ namespace tinctara {
 // cannot be read adds no entries; its lines that cannot be parsed are left out.
 void AddCopyAsEntries(QMenu &menu, QObject &context, const QColor &colour);
 
+// The Copy As submenu itself, at the end of a menu.
+QMenu *AddCopyAsMenu(QMenu &menu, const QColor &colour);
+
 } // namespace tinctara

@@ -2,6 +2,7 @@
 
 #include "ColourSwatch.h"
 #include "ControlTable.h"
+#include "CopyAsMenu.h"
 #include "FrameStyle.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
@@ -233,6 +234,9 @@ void Form1::openSamples() {
     if (!samples_) {
         samples_ = std::make_unique<SamplesWindow>();
         UseFrameStyle(*samples_);
+        // A row's colours copy in the same forms as a swatch's.
+        samples_->setMoreCopyEntries(
+            [](QMenu &copyMenu, const QColor &colour) { AddCopyAsMenu(copyMenu, colour); });
         connect(samples_.get(), &SamplesWindow::colourChosen, this, &Form1::enterColour);
     }
     samples_->present();

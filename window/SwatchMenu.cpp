@@ -79,9 +79,7 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
     for (const Entry &entry : entries) {
         addEntry(entry);
     }
-    QMenu *copyAs = menu->addMenu(CopyAsCaption);
-    copyAs->menuAction()->setShortcut(QKeySequence(Qt::Key_A));
-    AddCopyAsEntries(*copyAs, window, colour);
+    AddCopyAsMenu(*menu, colour)->menuAction()->setShortcut(QKeySequence(Qt::Key_A));
     QMenu *tuning = menu->addMenu(TuneForContrastCaption);
     tuning->menuAction()->setShortcut(QKeySequence(Qt::Key_T));
     for (const auto &[caption, target] : targets) {

@@ -104,6 +104,29 @@ TEST_F(SamplesEntryTest, TheRowMenuEntersEitherColourAsTheInputColour) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// A row's copy submenus end with the swatch menus' Copy As, which writes the colour in every form.
+TEST_F(SamplesEntryTest, TheRowMenuCopiesInEveryColourForm) {
+    logBlueOverOrangeThenWhite();
+    window().openSamples();
+    QMenu *menu = openRowMenu(samplesTable(), 0);
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_U);
+    auto *forms = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(forms, nullptr);
+    ASSERT_NE(forms, menu);
+    const QAction *last = forms->actions().last();
+    ASSERT_NE(last->menu(), nullptr);
+    EXPECT_EQ(last->text(), QString(expected::CopyAsEntry));
+    QStringList copyAs;
+    for (const QAction *action : last->menu()->actions()) {
+        copyAs << action->text().section('\t', 0, 0);
+    }
+    EXPECT_EQ(copyAs.mid(0, 4),
+              QStringList({"FF8000", "#ff8000", "rgb(255, 128, 0)", "hsl(30, 100%, 50%)"}));
+    QTest::keyClick(forms, Qt::Key_Escape);
+    QTest::keyClick(menu, Qt::Key_Escape);
+}
+
 struct RowCopyCase {
     const char *name;
     Qt::Key side;
