@@ -10,7 +10,11 @@
 namespace tinctara {
 namespace {
 
-// Waits for the window's first paint, then lets the event loop finish it before the icons.
+// Sending the icons makes the X server and the window manager convert and redraw at once; given
+// right after the first paint they delay that paint's reaching the screen by about a millisecond.
+constexpr int IconDelayAfterFirstPaintMs = 300;
+
+// Waits for the window's first paint, then for the paint to reach the screen, before the icons.
 class FirstPaintWatch : public QObject {
 public:
     using QObject::QObject;
@@ -19,7 +23,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(IconDelayAfterFirstPaintMs, this, [this] {
                 UseBuiltInIcon();
                 AdoptThemeIcon();
                 deleteLater();

@@ -13,8 +13,9 @@ void NameDesktopEntry();
 void UseBuiltInIcon();
 void AdoptThemeIcon();
 
-// Both icons once the window has painted for the first time: decoding the built-in pictures and
-// reading the theme's folders cost some milliseconds the first paint need not wait for.
+// Both icons a moment after the window's first paint: decoding the built-in pictures, reading
+// the theme's folders and sending the icons cost some milliseconds the first paint need not
+// wait for.
 void UseIconsAfterFirstPaint(QWidget &window);
 
 // The desktop entry's name and the built-in icon at once.

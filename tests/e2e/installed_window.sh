@@ -35,8 +35,12 @@ window=${windows%%$'\n'*}
 
 # The icon at both sizes, from an installed theme or else built in (Qt searches no theme in the
 # scratch prefix), on a window that the window manager lists.
-icon=$(xprop -id "$window" _NET_WM_ICON)
-[[ $icon == *"Icon (48 x 48):"* && $icon == *"Icon (128 x 128):"* ]] ||
+# The icons come a moment after the first paint.
+icon_at_both_sizes() {
+    icon=$(xprop -id "$window" _NET_WM_ICON)
+    [[ $icon == *"Icon (48 x 48):"* && $icon == *"Icon (128 x 128):"* ]]
+}
+wait_until 10 icon_at_both_sizes ||
     fail "the window carries no 48 and 128 px _NET_WM_ICON: ${icon:0:200}"
 [[ "$(xprop -root _NET_CLIENT_LIST)," == *" $(printf '0x%x' "$window"),"* ]] ||
     fail "the window manager does not list the window in _NET_CLIENT_LIST"
