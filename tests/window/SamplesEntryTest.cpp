@@ -1,4 +1,5 @@
 #include "ColourTransferFixture.h"
+#include "ExpectedTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
