@@ -4,7 +4,8 @@
 # the window as a user would see it. With -w only the program's window in its frame; with -c the
 # window first takes that colour as hex text (Alt+F) and Black Tune (Alt+B) copies it to the
 # output side. -l starts the program beside a copy of LOG as its ColorSMP.CSV; -s opens the
-# Samples window (Ctrl+L) and shoots it in its frame instead. The desktop's dark theme:
+# Samples window (Ctrl+L) and shoots it in its frame instead. The desktop's dark theme, with
+# Qt's GTK platform theme installed (qt6-gtk-platformtheme, which no test needs):
 #     QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark bash tools/screenshot.sh -s ...
 # DELAY is the seconds the window is given to settle once it shows (default 1). The stored
 # screenshot that software centres show, data/screenshots/main-window.png, is written only with

@@ -46,7 +46,6 @@ test_packages=(
     openbox
     python3-dbus
     python3-gi
-    qt6-gtk-platformtheme
     qt6-wayland
     shellcheck
     weston
