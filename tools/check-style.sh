@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check-style.sh: fails on any formatting difference from .clang-format in a tracked C++ file and
-# on any shellcheck finding in a tracked shell script. Sourced helpers are followed from the
-# sourcing script's own folder, as they are found when it runs.
+# on any shellcheck finding in a tracked shell script. .shellcheckrc has shellcheck follow sourced
+# helpers from the sourcing script's own folder, as they are found when it runs, here and when a
+# developer runs shellcheck by hand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +18,7 @@ mapfile -t sources < <(git ls-files -- '*.cpp' '*.h')
 clang-format --dry-run -Werror -- "${sources[@]}" || status=1
 
 mapfile -t scripts < <(git ls-files -- '*.sh' .ci/run)
-shellcheck --external-sources --source-path=SCRIPTDIR -- "${scripts[@]}" || status=1
+shellcheck -- "${scripts[@]}" || status=1
 
 if ((status)); then
     echo "check-style: fix the findings above (clang-format -i FILE for the formatting)" >&2
