@@ -1,19 +1,17 @@
 #include "ColourNotations.h"
 
-#include "model/DecimalConversion.h"
-#include "model/HexText.h"
-#include "model/NumberText.h"
+#include "RgbColour.h"
+#include "model/ColourForms.h"
 
 namespace tinctara {
 
+// The window's three notations are three of the colour forms.
 ColourNotations NotationsOf(const QColor &colour) {
-    const auto red = static_cast<int16_t>(colour.red());
-    const auto green = static_cast<int16_t>(colour.green());
-    const auto blue = static_cast<int16_t>(colour.blue());
-    return {QString::fromStdString(ComponentsToFF(red, green, blue)),
-            QString::fromStdString(ValueText(Compose1677(red, green, blue))),
-            QString::fromStdString(ComponentText(red) + ", " + ComponentText(green) + ", " +
-                                   ComponentText(blue))};
+    const Rgb rgb = RgbOf(colour);
+    auto written = [rgb](ColourForm form) {
+        return QString::fromStdString(WriteColour(form, rgb));
+    };
+    return {written(ColourForm::Hex), written(ColourForm::Value), written(ColourForm::Components)};
 }
 
 } // namespace tinctara

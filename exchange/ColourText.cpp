@@ -1,5 +1,7 @@
 #include "ColourText.h"
 
+#include "RgbColour.h"
+
 namespace tinctara {
 
 std::optional<QColor> ColourFromName(QStringView text) {
@@ -20,7 +22,7 @@ std::optional<QColor> ColourFromName(QStringView text) {
 std::optional<HandedColour> ColourFromText(QStringView text) {
     const ColourTextReading reading = ReadColourText(text.toString().toStdU32String());
     if (const Rgb *colour = std::get_if<Rgb>(&reading)) {
-        return QColor(colour->red, colour->green, colour->blue);
+        return ColourOf(*colour);
     }
     if (const AmbiguousNumber *readings = std::get_if<AmbiguousNumber>(&reading)) {
         return *readings;

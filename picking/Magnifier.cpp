@@ -2,6 +2,7 @@
 
 #include "MagnifierGeometry.h"
 #include "exchange/ColourNotations.h"
+#include "exchange/RgbColour.h"
 #include "model/EdgeContrast.h"
 
 #include <QPainter>
@@ -84,10 +85,10 @@ QImage Magnifier::picture() const {
                          .convertToFormat(QImage::Format_RGB32);
     // Around the centre pixel, over its neighbours' edges, so all of the centre shows.
     const QColor centre = pixels_.pixelColor(MagnifierReach, MagnifierReach);
-    const Rgb frame = CentreFrameColour({centre.red(), centre.green(), centre.blue()});
+    const Rgb frame = CentreFrameColour(RgbOf(centre));
     const int thickness = std::max(1, zoom_ / 4);
     const QRect cell(MagnifierReach * zoom_, MagnifierReach * zoom_, zoom_, zoom_);
-    const QColor colour(frame.red, frame.green, frame.blue);
+    const QColor colour = ColourOf(frame);
     const QRect outer = cell.adjusted(-thickness, -thickness, thickness, thickness);
     QPainter painter(&picture);
     painter.fillRect(outer.left(), outer.top(), outer.width(), thickness, colour);

@@ -4,16 +4,8 @@
 
 namespace tinctara {
 
-Rgb RgbOf(const QColor &colour) {
-    return {colour.red(), colour.green(), colour.blue()};
-}
-
 Rgb RgbOf(const QPalette &palette, QPalette::ColorRole role) {
     return RgbOf(palette.color(role));
-}
-
-QColor ColourOf(Rgb rgb) {
-    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 void DrawRing(QPainter &painter, QRect rect, Rgb colour, int width) {

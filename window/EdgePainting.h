@@ -2,6 +2,7 @@
 
 // What the frame style and the swatches share to paint an edge that stands out.
 
+#include "exchange/RgbColour.h"
 #include "model/EdgeContrast.h"
 
 #include <QColor>
@@ -12,9 +13,7 @@ class QPainter;
 
 namespace tinctara {
 
-Rgb RgbOf(const QColor &colour);
 Rgb RgbOf(const QPalette &palette, QPalette::ColorRole role);
-QColor ColourOf(Rgb rgb);
 
 // A ring of whole pixels of the colour, the given number of pixels wide, inside the rectangle.
 void DrawRing(QPainter &painter, QRect rect, Rgb colour, int width);
