@@ -14,4 +14,12 @@ void SetStartupColours(ColorState &state) {
     state.BrightMode = true;
 }
 
+Rgb InputRgb(const ColorState &state) {
+    return {state.InRed, state.InGreen, state.InBlue};
+}
+
+Rgb OutputRgb(const ColorState &state) {
+    return {state.OutRed, state.OutGreen, state.OutBlue};
+}
+
 } // namespace tinctara

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Rgb.h"
+
 #include <cstdint>
 #include <string>
 
@@ -34,5 +36,9 @@ struct ColorState {
 
 // White on both sides, White Tune, locks clear: the colour part of the window's load step.
 void SetStartupColours(ColorState &state);
+
+// The input and the output colour as 8-bit colours.
+Rgb InputRgb(const ColorState &state);
+Rgb OutputRgb(const ColorState &state);
 
 } // namespace tinctara

@@ -1,6 +1,6 @@
 #include "ColourTemplate.h"
 
-#include "DecimalConversion.h"
+#include "ColourForms.h"
 #include "HexText.h"
 #include "Hsl.h"
 #include "NumberText.h"
@@ -25,11 +25,12 @@ constexpr Placeholder Placeholders[] = {
     {"RR", "rr", [](Rgb c) { return Func255toFF(c.red); }},
     {"GG", "gg", [](Rgb c) { return Func255toFF(c.green); }},
     {"BB", "bb", [](Rgb c) { return Func255toFF(c.blue); }},
-    {"value", {}, [](Rgb c) { return ValueText(Compose1677(c.red, c.green, c.blue)); }},
-    {"value-red-high", {}, [](Rgb c) { return ValueText(Compose1677(c.blue, c.green, c.red)); }},
+    {"value", {}, [](Rgb c) { return WriteColour(ColourForm::Value, c); }},
+    {"value-red-high", {}, [](Rgb c) { return WriteColour(ColourForm::ValueRedHigh, c); }},
     {"VALUE-HEX", "value-hex", [](Rgb c) { return ComponentsToFF(c.blue, c.green, c.red); }},
+    // The value with red in the high byte, as six hex digits, is the hex text.
     {"VALUE-RED-HIGH-HEX", "value-red-high-hex",
-     [](Rgb c) { return ComponentsToFF(c.red, c.green, c.blue); }},
+     [](Rgb c) { return WriteColour(ColourForm::Hex, c); }},
     {"h", {}, [](Rgb c) { return std::to_string(HslOf(c).hue); }},
     {"s", {}, [](Rgb c) { return std::to_string(HslOf(c).saturation); }},
     {"l", {}, [](Rgb c) { return std::to_string(HslOf(c).lightness); }},

@@ -1,6 +1,7 @@
 #include "ColourTextReading.h"
 
 #include "ColorState.h"
+#include "DecimalConversion.h"
 #include "HexText.h"
 #include "Hsl.h"
 #include "NumberText.h"
@@ -12,8 +13,6 @@
 
 namespace tinctara {
 namespace {
-
-constexpr uint64_t Max24 = 0xFFFFFF;
 
 bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
@@ -50,7 +49,7 @@ Rgb RedLow(uint64_t value) {
             static_cast<int>((value >> 16) & 0xFF)};
 }
 
-// A value 0..Max24 whose byte order the text does not say; hexText, if any, what its digits
+// A value 0..Max1677 whose byte order the text does not say; hexText, if any, what its digits
 // give as a hex text.
 ColourTextReading EitherByteOrder(uint64_t value, std::optional<Rgb> hexText = std::nullopt) {
     const Rgb redLow = RedLow(value);
@@ -66,7 +65,7 @@ ColourTextReading EitherByteOrder(uint64_t value, std::optional<Rgb> hexText = s
 
 // A value of a red-low hex literal, whose top byte must be zero.
 ColourTextReading RedLowLiteral(uint64_t value) {
-    if (value > Max24) {
+    if (value > Max1677) {
         return ColourTextRefusal::TopByteNotZero;
     }
     return RedLow(value);
@@ -78,7 +77,7 @@ std::optional<Rgb> HexBox(std::u32string_view text) {
     if (ActFFto255(scratch, text) != HexRefusal::None) {
         return std::nullopt;
     }
-    return Rgb{scratch.InRed, scratch.InGreen, scratch.InBlue};
+    return InputRgb(scratch);
 }
 
 class Cursor {
@@ -204,7 +203,7 @@ ColourTextReading BasicHex(std::u32string_view digits) {
 ColourTextReading Numbers(std::u32string_view text) {
     Cursor cursor(text);
     if (const std::optional<uint64_t> value = cursor.wholeNumber(); value && cursor.atEnd()) {
-        if (*value > Max24) {
+        if (*value > Max1677) {
             return ColourTextRefusal::ValueAbove16777215;
         }
         return EitherByteOrder(*value, HexBox(text));

@@ -26,14 +26,6 @@ double LevelRatio(ContrastLevel level) {
 
 } // namespace
 
-Rgb InputRgb(const ColorState &state) {
-    return {state.InRed, state.InGreen, state.InBlue};
-}
-
-Rgb OutputRgb(const ColorState &state) {
-    return {state.OutRed, state.OutGreen, state.OutBlue};
-}
-
 double RelativeLuminance(Rgb colour) {
     return 0.2126 * LinearChannel(colour.red) + 0.7152 * LinearChannel(colour.green) +
            0.0722 * LinearChannel(colour.blue);

@@ -9,9 +9,6 @@
 
 namespace tinctara {
 
-Rgb InputRgb(const ColorState &state);
-Rgb OutputRgb(const ColorState &state);
-
 // Relative luminance, 0 for black to 1 for white, by the WCAG formula.
 double RelativeLuminance(Rgb colour);
 // The contrast of two relative luminances: (lighter + 0.05) / (darker + 0.05).

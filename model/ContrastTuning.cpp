@@ -21,12 +21,14 @@ public:
         return LuminanceContrast(inputLuminance_, RelativeLuminance(OutputRgb(scratch_)));
     }
 
-    double best() {
-        double best = 1;
+    // Whether any position reaches the target.
+    bool reaches(double target) {
         for (int position = BrightSLDMinimum; position <= reading_.M; ++position) {
-            best = std::max(best, at(position));
+            if (ReachesRatio(at(position), target)) {
+                return true;
+            }
         }
-        return best;
+        return false;
     }
 
 private:
@@ -41,17 +43,23 @@ ContrastTuning TuneForContrast(const ColorState &state, const BrightReading &rea
                                double target) {
     PositionContrast mode(state, state.BrightMode, reading);
     // Outwards from the current position, the lower side first at each distance.
+    // Where none reaches, every position has been rated and the best is known.
     const int farthest = std::max(reading.V - BrightSLDMinimum, reading.M - reading.V);
+    double best = 1;
     for (int distance = 0; distance <= farthest; ++distance) {
         for (const int position : {reading.V - distance, reading.V + distance}) {
-            if (position >= BrightSLDMinimum && position <= reading.M &&
-                ReachesRatio(mode.at(position), target)) {
+            if (position < BrightSLDMinimum || position > reading.M) {
+                continue;
+            }
+            const double ratio = mode.at(position);
+            if (ReachesRatio(ratio, target)) {
                 return {position};
             }
+            best = std::max(best, ratio);
         }
     }
     PositionContrast other(state, !state.BrightMode, reading);
-    return {std::nullopt, mode.best(), ReachesRatio(other.best(), target)};
+    return {std::nullopt, best, other.reaches(target)};
 }
 
 } // namespace tinctara
