@@ -7,8 +7,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
 namespace tinctara {
 namespace {
 
@@ -36,11 +34,6 @@ const char *const QtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dogr
 QCommandLineOption Hidden(QCommandLineOption option) {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     return option;
-}
-
-// Nothing is left to tell the user when stderr itself fails.
-void WriteErrorLine(const QString &line) {
-    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 
 } // namespace

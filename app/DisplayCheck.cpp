@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "DisplayProbe.h"
+#include "StandardOutput.h"
 #include "window/Texts.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -75,8 +75,7 @@ void EndOnFatal(QtMsgType type, const QMessageLogContext &context, const QString
     const QString reason = HeldMessages.empty()
                                ? QStringLiteral("the platform plugin did not start")
                                : HeldMessages.front().text;
-    const QByteArray line = CannotOpenWindow(reason.section(QLatin1Char('\n'), 0, 0)).toUtf8();
-    std::fprintf(stderr, "%s\n", line.constData());
+    WriteErrorLine(CannotOpenWindow(reason.section(QLatin1Char('\n'), 0, 0)));
     // Qt is half set up here: nothing of it may run on the way out.
     std::_Exit(CommandLine::NoWindow);
 }

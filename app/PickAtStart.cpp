@@ -1,12 +1,12 @@
 #include "PickAtStart.h"
 
+#include "StandardOutput.h"
+
 #include "picking/ColourPicker.h"
 #include "window/Form1.h"
 #include "window/Texts.h"
 
 #include <QEventLoop>
-
-#include <cstdio>
 
 namespace tinctara {
 
@@ -26,7 +26,7 @@ bool PickAtStart(Form1 &window) {
     });
     QObject::connect(picker, &ColourPicker::cancelled, &loop, end);
     QObject::connect(picker, &ColourPicker::failed, &loop, [end](PickFailure reason) {
-        std::fprintf(stderr, "%s\n", TerminalLine(PickFailureText(reason)).toUtf8().constData());
+        WriteErrorLine(TerminalLine(PickFailureText(reason)));
         end();
     });
     // A pick may end at once, before the loop runs.

@@ -12,10 +12,6 @@
 namespace tinctara {
 namespace {
 
-void WriteLine(std::FILE *stream, const QString &text) {
-    std::fprintf(stream, "%s\n", text.toUtf8().constData());
-}
-
 std::string RecordLine(const SampleRecord &record) {
     std::string line =
         record.date + ' ' + record.time + ' ' + record.input.hex + ' ' + record.output.hex;
@@ -58,12 +54,12 @@ int PrintSamples(std::optional<PaletteFormat> palette, int unreadableStatus) {
     }
     if (failure) {
         std::fflush(stdout);
-        WriteLine(stderr, TerminalLine(UnreadableLogText(SamplesLogName, *failure)));
+        WriteErrorLine(TerminalLine(UnreadableLogText(SamplesLogName, *failure)));
         return unreadableStatus;
     }
     if (const size_t skipped = reader.skippedLines(); skipped > 0) {
-        WriteLine(stderr, TerminalLine(QString(SamplesLogName) + QStringLiteral(": ") +
-                                       SkippedLinesText(skipped)));
+        WriteErrorLine(TerminalLine(QString(SamplesLogName) + QStringLiteral(": ") +
+                                    SkippedLinesText(skipped)));
     }
     return 0;
 }

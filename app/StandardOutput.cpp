@@ -44,6 +44,10 @@ void WriteOut(std::string_view utf8) {
     }
 }
 
+void WriteErrorLine(const QString &line) {
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+}
+
 int FinishStandardOutput(int status) {
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
@@ -56,9 +60,7 @@ int FinishStandardOutput(int status) {
     if (WriteError == 0) {
         return status;
     }
-    const QByteArray line =
-        TerminalLine("cannot write to standard output: " + SystemErrorText(WriteError)).toUtf8();
-    std::fprintf(stderr, "%s\n", line.constData());
+    WriteErrorLine(TerminalLine("cannot write to standard output: " + SystemErrorText(WriteError)));
     return CommandLine::WriteFailed;
 }
 

@@ -18,6 +18,9 @@ void HoldStandardStreams();
 void WriteOut(const QString &text);
 void WriteOut(std::string_view utf8);
 
+// Writes one line to stderr; nothing is left to tell the user when stderr itself fails.
+void WriteErrorLine(const QString &line);
+
 // Flushes and closes stdout. Returns the status when everything written reached it; otherwise
 // says why on stderr and returns CommandLine::WriteFailed.
 int FinishStandardOutput(int status);

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -35,7 +34,7 @@ int main(int argc, char *argv[]) {
     }
     if (const QString unusable = tinctara::UnusableDisplay(command.platform(), command.display());
         !unusable.isEmpty()) {
-        std::fprintf(stderr, "%s\n", unusable.toUtf8().constData());
+        tinctara::WriteErrorLine(unusable);
         return tinctara::CommandLine::NoWindow;
     }
     std::optional<tinctara::StartupFailureGuard> guard(std::in_place);

@@ -86,10 +86,6 @@ bool CodePageHolds(std::string_view utf8, const std::string &codePageName) {
 CodePageDecoder::CodePageDecoder(const std::string &codePageName)
     : converter_(OpenConverter(codePageName)) {}
 
-CodePageDecoder::CodePageDecoder(CodePageDecoder &&) noexcept = default;
-CodePageDecoder &CodePageDecoder::operator=(CodePageDecoder &&) noexcept = default;
-CodePageDecoder::~CodePageDecoder() = default;
-
 std::u16string CodePageDecoder::toUtf16(std::string_view bytes) const {
     const auto length = static_cast<int32_t>(bytes.size());
     // No character takes more UTF-16 units than the bytes that spell it.

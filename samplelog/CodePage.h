@@ -24,19 +24,16 @@ std::string EncodeToCodePage(std::string_view utf8, const std::string &codePageN
 // Whether EncodeToCodePage writes the text with nothing turned into "?".
 bool CodePageHolds(std::string_view utf8, const std::string &codePageName);
 
-// Reads text written in a code page back as UTF-8, with one converter kept for many texts. A
-// byte sequence the code page has no character for becomes U+FFFD. A code page ICU does not
-// know passes the bytes through, as EncodeToCodePage wrote UTF-8 there.
 struct ConverterCloser {
     void operator()(UConverter *converter) const;
 };
 
+// Reads text written in a code page back as UTF-8, with one converter kept for many texts. A
+// byte sequence the code page has no character for becomes U+FFFD. A code page ICU does not
+// know passes the bytes through, as EncodeToCodePage wrote UTF-8 there.
 class CodePageDecoder {
 public:
     explicit CodePageDecoder(const std::string &codePageName);
-    CodePageDecoder(CodePageDecoder &&) noexcept;
-    CodePageDecoder &operator=(CodePageDecoder &&) noexcept;
-    ~CodePageDecoder();
 
     std::string toUtf8(std::string_view bytes) const;
     // The same as UTF-16 code units, for ICU's own text functions.

@@ -243,7 +243,13 @@ QVariant SamplesModel::data(const QModelIndex &index, int role) const {
         return hexColumn ? QString::fromStdString(side.hex) : QString::number(side.value);
     case Qt::DecorationRole:
         if (hexColumn) {
-            return SwatchIcon(ColourOf(side));
+            const QColor colour = ColourOf(side);
+            if (const QIcon *icon = swatches_.object(colour.rgb())) {
+                return *icon;
+            }
+            auto *icon = new QIcon(SwatchIcon(colour));
+            swatches_.insert(colour.rgb(), icon);
+            return *icon;
         }
         if (colourColumn && !side.agrees()) {
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
@@ -274,7 +280,7 @@ Qt::ItemFlags SamplesModel::flags(const QModelIndex &index) const {
 }
 
 QStringList SamplesModel::mimeTypes() const {
-    return {QStringLiteral("application/x-color"), QStringLiteral("text/plain")};
+    return {QString::fromLatin1(XColorType), QStringLiteral("text/plain")};
 }
 
 QMimeData *SamplesModel::mimeData(const QModelIndexList &indexes) const {

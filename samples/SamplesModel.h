@@ -3,7 +3,9 @@
 #include "samplelog/SampleLogReader.h"
 
 #include <QAbstractTableModel>
+#include <QCache>
 #include <QColor>
+#include <QIcon>
 
 #include <optional>
 #include <string>
@@ -78,6 +80,8 @@ private:
     size_t searched_ = 0;         // the positions 0 .. searched_ - 1 searched for it
     mutable size_t cacheFirst_ = 0;
     mutable std::vector<SampleRecord> cache_; // the records at cacheFirst_ and after
+    // A swatch's icon a colour, made once: the view asks for it at every paint of its cell.
+    mutable QCache<QRgb, QIcon> swatches_{1024};
 };
 
 // The colour a logged side stands for: its hex text's.

@@ -359,7 +359,7 @@ void Form1::WriteFileBTN_Click() {
     // Both records hold the colours of the press: a colour from outside may still arrive while
     // a failure message is up.
     const ColorState pressed = state_;
-    for (const char *fileName : {"ColorSMP.TXT", "ColorSMP.CSV"}) {
+    for (const char *fileName : {"ColorSMP.TXT", SamplesLogName}) {
         const std::optional<SampleLogFailure> failure =
             sampleLog_.AppendFile(pressed, CommentTXT->text().toStdString(), fileName);
         if (failure) {
