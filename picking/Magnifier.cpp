@@ -74,8 +74,7 @@ bool Magnifier::covers(QRect area) const {
     }
     const qreal factor = devicePixelRatioF();
     const QPoint origin = screen()->geometry().topLeft();
-    const QRect device(origin + ((QPointF(pos() - origin)) * factor).toPoint(),
-                       (QSizeF(size()) * factor).toSize());
+    const QRect device(DevicePixelAt(pos(), origin, factor), (QSizeF(size()) * factor).toSize());
     return device.intersects(area);
 }
 

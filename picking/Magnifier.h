@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Contrast.h"
+#include "model/Rgb.h"
 
 #include <QImage>
 #include <QWidget>

@@ -27,6 +27,14 @@ constexpr int WheelNotch = 120;
 // Time enough for a window that the magnifier uncovers to paint itself again.
 constexpr int UncoveredRepaintMs = 40;
 
+// Off X11, where Qt's own grab follows the pointer: its device pixel on the screen that holds it.
+RootPoint PlaceAt(QPointF global) {
+    const QScreen *screen = QGuiApplication::screenAt(global.toPoint());
+    screen = screen != nullptr ? screen : QGuiApplication::primaryScreen();
+    return {XCB_NONE,
+            DevicePixelAt(global, screen->geometry().topLeft(), screen->devicePixelRatio())};
+}
+
 } // namespace
 
 ScreenPicker::ScreenPicker(QWidget &grabber) : ColourPicker(&grabber), grabber_(&grabber) {
@@ -73,7 +81,7 @@ void ScreenPicker::startOnX11() {
     keys_ = std::make_unique<X11Keys>(connection_);
     qApp->installNativeEventFilter(this);
     if (const std::optional<RootPoint> pointer = QueryPointer(connection_, ownRoot_)) {
-        place_ = {pointer->root, pointer->at};
+        place_ = *pointer;
         refresh();
     }
 }
@@ -85,14 +93,10 @@ void ScreenPicker::startOnGrabber() {
     grabber_->setMouseTracking(true);
     grabber_->grabMouse(Qt::CrossCursor);
     grabber_->grabKeyboard();
-    const QPoint global = QCursor::pos();
-    const QScreen *screen = QGuiApplication::screenAt(global);
-    screen = screen != nullptr ? screen : QGuiApplication::primaryScreen();
-    follow({XCB_NONE,
-            DevicePixelAt(global, screen->geometry().topLeft(), screen->devicePixelRatio())});
+    follow(PlaceAt(QCursor::pos()));
 }
 
-void ScreenPicker::follow(Place place) {
+void ScreenPicker::follow(RootPoint place) {
     place_ = place;
     // The X server sends motions faster than a screen repaints: only the latest is shown,
     // once those already waiting are handled.
@@ -113,7 +117,7 @@ QScreen *ScreenPicker::screenHolding(QPoint device) const {
     return nullptr;
 }
 
-std::optional<QImage> ScreenPicker::pixelsAround(Place place) const {
+std::optional<QImage> ScreenPicker::pixelsAround(RootPoint place) const {
     const QRect area = ShownPixels(place.at);
     if (connection_ != nullptr) {
         // The root of the X screen that holds the pointer, which may be another than the
@@ -239,12 +243,12 @@ void ScreenPicker::key(int key, Qt::KeyboardModifiers modifiers) {
     default:
         return;
     }
-    Place to{place_.root, place_.at + by};
+    RootPoint to{place_.root, place_.at + by};
     if (connection_ != nullptr) {
         const QRect area = RootArea(connection_, to.root);
         to.at = {std::clamp(to.at.x(), area.left(), area.right()),
                  std::clamp(to.at.y(), area.top(), area.bottom())};
-        WarpPointer(connection_, {to.root, to.at});
+        WarpPointer(connection_, to);
     }
     follow(to);
 }
@@ -294,14 +298,9 @@ bool ScreenPicker::nativeEventFilter(const QByteArray &eventType, void *message,
 
 bool ScreenPicker::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
-    case QEvent::MouseMove: {
-        const QPointF global = static_cast<QMouseEvent *>(event)->globalPosition();
-        const QScreen *screen = QGuiApplication::screenAt(global.toPoint());
-        screen = screen != nullptr ? screen : QGuiApplication::primaryScreen();
-        follow({XCB_NONE,
-                DevicePixelAt(global, screen->geometry().topLeft(), screen->devicePixelRatio())});
+    case QEvent::MouseMove:
+        follow(PlaceAt(static_cast<QMouseEvent *>(event)->globalPosition()));
         break;
-    }
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {

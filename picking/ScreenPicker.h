@@ -1,13 +1,12 @@
 #pragma once
 
 #include "ColourPicker.h"
+#include "X11Screen.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QImage>
 #include <QPoint>
 #include <QTimer>
-
-#include <xcb/xcb.h>
 
 #include <memory>
 #include <optional>
@@ -43,20 +42,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Where the pointer is: its X screen's root (none off X11) and its device position there.
-    struct Place {
-        xcb_window_t root = XCB_NONE;
-        QPoint at;
-    };
-
     void startOnX11();
     void startOnGrabber();
     // The latest pointer position, shown once the events already waiting are handled.
-    void follow(Place place);
+    void follow(RootPoint place);
     void refresh();
     void key(int key, Qt::KeyboardModifiers modifiers);
     // The pixels around the place, device pixels; nothing when the screen cannot be read.
-    std::optional<QImage> pixelsAround(Place place) const;
+    std::optional<QImage> pixelsAround(RootPoint place) const;
     // The screen (of the program's own X screen) whose monitor holds the device point.
     QScreen *screenHolding(QPoint device) const;
     void take(bool copy);
@@ -73,7 +66,8 @@ private:
     std::unique_ptr<X11Grabs> grabs_;
     std::unique_ptr<X11Keys> keys_;
     std::unique_ptr<Magnifier> magnifier_;
-    Place place_;
+    // Where the pointer is: its X screen's root (none off X11) and its device position there.
+    RootPoint place_;
     QTimer refreshSoon_;
     bool running_ = false;
 };
