@@ -1,12 +1,13 @@
 #include "X11ColourReading.h"
 
+#include "X11Connection.h"
+
 #include <QGuiApplication>
 #include <QString>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -15,11 +16,6 @@ namespace {
 
 // More than any colour text needs; a source that sends more holds no colour.
 constexpr int MaxBytes = 1 << 24;
-
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
 // Atoms are the server's to answer, never the selection owner's, so asking waits for no one.
 std::vector<uint32_t> Atoms(xcb_connection_t *connection,
@@ -31,7 +27,7 @@ std::vector<uint32_t> Atoms(xcb_connection_t *connection,
     }
     std::vector<uint32_t> atoms;
     for (xcb_intern_atom_cookie_t cookie : cookies) {
-        const Reply<xcb_intern_atom_reply_t> reply(
+        const XcbReply<xcb_intern_atom_reply_t> reply(
             xcb_intern_atom_reply(connection, cookie, nullptr));
         atoms.push_back(reply ? reply->atom : uint32_t{XCB_ATOM_NONE});
     }
@@ -57,14 +53,12 @@ std::optional<HandedColour> FromXColor(const QByteArray &bytes) {
 
 bool X11ColourReading::start(const char *selection, uint32_t requestor, QObject *context,
                              ColourAnswer answer) {
-    // The offscreen platform may offer the interface too, without a connection.
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr || QGuiApplication::platformName() != "xcb") {
+    xcb_connection_t *connection = X11Connection();
+    if (connection == nullptr) {
         return false;
     }
     const uint32_t atom = Atoms(connection, {selection}).front();
-    const Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, atom), nullptr));
     if (!owner || owner->owner == XCB_NONE) {
         answer(std::nullopt);
@@ -173,7 +167,7 @@ void X11ColourReading::takeNotify(uint32_t target, uint32_t property) {
         return;
     }
     // The property holds the data, or INCR, which says it comes in parts.
-    const Reply<xcb_get_property_reply_t> reply(
+    const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection_,
                                xcb_get_property(connection_, 1, window_, property,
                                                 XCB_GET_PROPERTY_TYPE_ANY, 0, MaxBytes / 4),
@@ -192,7 +186,7 @@ void X11ColourReading::takeNotify(uint32_t target, uint32_t property) {
 
 void X11ColourReading::takeIncrementalPart(Step &step) {
     // Deleting each part asks for the next; an empty part is the end.
-    const Reply<xcb_get_property_reply_t> reply(
+    const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection_,
                                xcb_get_property(connection_, 1, window_, step.property,
                                                 XCB_GET_PROPERTY_TYPE_ANY, 0, MaxBytes / 4),

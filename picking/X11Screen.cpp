@@ -1,18 +1,10 @@
 #include "X11Screen.h"
 
-#include <QGuiApplication>
-
 #include <cstdlib>
 #include <memory>
 
 namespace tinctara {
 namespace {
-
-template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> Owned<Reply> Own(Reply *reply) {
-    return {reply, &std::free};
-}
 
 const xcb_screen_t *ScreenOf(xcb_connection_t *connection, xcb_window_t root) {
     for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem > 0;
@@ -56,18 +48,9 @@ constexpr uint16_t CrosshairGlyph = 34;
 
 } // namespace
 
-xcb_connection_t *X11Connection() {
-    // The offscreen platform offers the X11 interface too, without a connection behind it.
-    if (QGuiApplication::platformName() != "xcb") {
-        return nullptr;
-    }
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window) {
     const auto tree =
-        Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        OwnReply(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
     return tree != nullptr ? tree->root : XCB_NONE;
 }
 
@@ -90,7 +73,7 @@ std::optional<QImage> ReadRootPixels(xcb_connection_t *connection, xcb_window_t 
         return pixels;
     }
     xcb_generic_error_t *error = nullptr;
-    const auto image = Own(xcb_get_image_reply(
+    const auto image = OwnReply(xcb_get_image_reply(
         connection,
         xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root,
                       static_cast<int16_t>(readable.x()), static_cast<int16_t>(readable.y()),
@@ -115,7 +98,7 @@ std::optional<QImage> ReadRootPixels(xcb_connection_t *connection, xcb_window_t 
 
 std::optional<RootPoint> QueryPointer(xcb_connection_t *connection, xcb_window_t root) {
     const auto pointer =
-        Own(xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr));
+        OwnReply(xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr));
     if (pointer == nullptr) {
         return std::nullopt;
     }
@@ -139,19 +122,19 @@ X11Grabs::X11Grabs(xcb_connection_t *connection, xcb_window_t root) : connection
     // prevents; the root takes every event of the pointer and the keys wherever they are.
     constexpr uint16_t PointerEvents =
         XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE;
-    const auto pointer = Own(xcb_grab_pointer_reply(
+    const auto pointer = OwnReply(xcb_grab_pointer_reply(
         connection,
         xcb_grab_pointer(connection, 0, root, PointerEvents, XCB_GRAB_MODE_ASYNC,
                          XCB_GRAB_MODE_ASYNC, XCB_NONE, cursor_, XCB_CURRENT_TIME),
         nullptr));
     const bool pointerHeld = pointer != nullptr && pointer->status == XCB_GRAB_STATUS_SUCCESS;
     const auto keyboard = pointerHeld
-                              ? Own(xcb_grab_keyboard_reply(
+                              ? OwnReply(xcb_grab_keyboard_reply(
                                     connection,
                                     xcb_grab_keyboard(connection, 0, root, XCB_CURRENT_TIME,
                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
                                     nullptr))
-                              : Own<xcb_grab_keyboard_reply_t>(nullptr);
+                              : XcbReply<xcb_grab_keyboard_reply_t>();
     held_ = keyboard != nullptr && keyboard->status == XCB_GRAB_STATUS_SUCCESS;
     if (pointerHeld && !held_) {
         xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
@@ -171,7 +154,7 @@ X11Grabs::~X11Grabs() {
 X11Keys::X11Keys(xcb_connection_t *connection) {
     const xcb_setup_t *setup = xcb_get_setup(connection);
     first_ = setup->min_keycode;
-    const auto mapping = Own(xcb_get_keyboard_mapping_reply(
+    const auto mapping = OwnReply(xcb_get_keyboard_mapping_reply(
         connection,
         xcb_get_keyboard_mapping(connection, first_,
                                  static_cast<uint8_t>(setup->max_keycode - first_ + 1)),

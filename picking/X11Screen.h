@@ -1,11 +1,11 @@
 #pragma once
 
+#include "exchange/X11Connection.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <Qt>
-
-#include <xcb/xcb.h>
 
 #include <optional>
 #include <vector>
@@ -14,9 +14,6 @@
 // itself, since Qt speaks of positions in device-independent pixels and does not say whether a
 // grab was granted.
 namespace tinctara {
-
-// Qt's connection to the X server; none where the program does not run on X11.
-xcb_connection_t *X11Connection();
 
 // The root window that the native window lies on, which is that of its X screen.
 xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window);
