@@ -14,10 +14,6 @@
 namespace tinctara {
 namespace {
 
-bool IsDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
 char32_t LowerCase(char32_t c) {
     return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
 }

@@ -13,10 +13,6 @@ namespace {
 bool IsDropped(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\n';
 }
-bool IsDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
 // "&H"/"&O" numbers: unsigned, as many digits as follow; too many overflow to infinity.
 double ReadRadixNumber(const std::u32string &text, size_t from, int base) {
     double value = 0;
@@ -106,6 +102,10 @@ std::string WholeNumberText(long long value) {
 }
 
 } // namespace
+
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 
 int HexDigitValue(char32_t c) {
     if (IsDigit(c)) {

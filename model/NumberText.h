@@ -9,6 +9,9 @@ namespace tinctara {
 // Reading and writing numbers never goes through the C library's locale: under de_DE a
 // locale-aware strtod would read "12.9" as 12.
 
+// Whether the character is an ASCII decimal digit, 0 to 9.
+bool IsDigit(char32_t c);
+
 // The value of an ASCII hex digit of either case, 0..15; -1 for any other character.
 int HexDigitValue(char32_t c);
 
