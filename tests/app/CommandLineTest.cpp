@@ -1,10 +1,12 @@
 #include "ExpectedTexts.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -814,17 +816,41 @@ protected:
         AddCookie(serverAuth, ":0", cookie);
         xvfb = new QProcess;
         xvfb->setStandardErrorFile(QProcess::nullDevice());
-        xvfb->start("Xvfb", {"-displayfd", "1", "-auth", serverAuth, "-nolisten", "tcp"});
+        // Without -noreset the server resets as its last client leaves, and a client that
+        // comes during the reset is turned away.
+        xvfb->start("Xvfb",
+                    {"-displayfd", "1", "-auth", serverAuth, "-nolisten", "tcp", "-noreset"});
         while (xvfb->waitForReadyRead(20000) && !xvfb->canReadLine()) {
         }
         xvfbDisplay = ":" + QString::fromLatin1(xvfb->readLine().trimmed());
         AddCookie(wrongAuth, xvfbDisplay, "ffeeddccbbaa99887766554433221100");
         AddCookie(goodAuth, xvfbDisplay, cookie);
+        WaitUntilAnswers(xvfbDisplay, goodAuth);
     }
     static void AddCookie(const QString &file, const QString &display, const QString &cookie) {
         QProcess xauth;
         xauth.start("xauth", {"-q", "-f", file, "add", display, ".", cookie});
         xauth.waitForFinished();
+    }
+    // A connection and a round trip: the server is ready for the program, not only listening.
+    static void WaitUntilAnswers(const QString &display, const QString &authority) {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            QProcess probe;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("XAUTHORITY", authority);
+            probe.setProcessEnvironment(environment);
+            probe.setStandardOutputFile(QProcess::nullDevice());
+            probe.setStandardErrorFile(QProcess::nullDevice());
+            probe.start("xdpyinfo", {"-display", display});
+            if ((probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit &&
+                 probe.exitCode() == 0) ||
+                clock.hasExpired(20000)) {
+                return;
+            }
+            QThread::msleep(50);
+        }
     }
 
     static QTemporaryDir *sockets;

@@ -5,6 +5,10 @@ set -euo pipefail
 program=$1
 man_page=$2
 readme=$3
+source "$(dirname "$0")/../support/sealed.sh"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+seal_folders "$scratch"
 
 help=$("$program" --help)
 # The files are matched byte by byte, whatever the caller's locale.

@@ -8,6 +8,8 @@ build=$2
 source_dir=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+source "$source_dir/tests/support/sealed.sh"
+seal_folders "$scratch"
 prefix=$scratch/prefix
 
 fail() {

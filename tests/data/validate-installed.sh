@@ -10,8 +10,11 @@ cmake=$1
 build=$2
 source_dir=$3
 id=io.github.tinctara.Tinctara
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+source "$source_dir/tests/support/sealed.sh"
+seal_folders "$scratch"
+prefix=$scratch/prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 fail() {

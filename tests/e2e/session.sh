@@ -2,6 +2,8 @@
 # Sourced by the end-to-end tests: a scratch directory, failure reporting, and a trap that stops
 # every process the test started, by PID and in reverse order, however the test ends.
 
+# shellcheck source=../support/sealed.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/sealed.sh"
 scratch=$(mktemp -d -t tinctara-e2e.XXXXXX)
 # What a failure is reported as; a script outside the tests names itself before sourcing this.
 failure_label=${failure_label:-e2e}
@@ -68,9 +70,13 @@ require_tools() {
 }
 
 # A private D-Bus session bus, as a desktop session has one: the accessibility bridge asks it at
-# start-up, and without one the bus library launches a bus of its own for every start.
+# start-up. It starts on demand the accessibility bus alone, never a service of the machine's, so
+# that an installed portal cannot answer in place of the test's fake one.
 start_session_bus() {
-    dbus-daemon --session --nofork --nopidfile --print-address=3 \
+    write_bus_config "$scratch/bus"
+    printf '[D-BUS Service]\nName=org.a11y.Bus\nExec=/usr/libexec/at-spi-bus-launcher\n' \
+        >"$scratch/bus/services/org.a11y.Bus.service"
+    dbus-daemon --config-file="$scratch/bus/bus.conf" --nofork --nopidfile --print-address=3 \
         3>"$scratch/bus-address" >"$scratch/dbus.log" 2>&1 &
     started_pids+=($!)
     wait_until 20 test -s "$scratch/bus-address" || fail "dbus-daemon did not start"
@@ -80,10 +86,5 @@ start_session_bus() {
 
 # Nothing of the caller's session or home reaches the programs the test starts.
 private_home() {
-    export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config
-    export XDG_RUNTIME_DIR=$scratch/runtime
-    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-    chmod 700 "$XDG_RUNTIME_DIR"
-    unset SESSION_MANAGER QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI \
-        QT_ENABLE_HIGHDPI_SCALING QT_USE_PHYSICAL_DPI DBUS_SESSION_BUS_ADDRESS
+    seal_folders "$scratch"
 }

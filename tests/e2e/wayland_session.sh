@@ -5,7 +5,7 @@
 : "${here:?the sourcing test sets here to its own folder, which holds accessible.py}"
 
 require_wayland_tools() {
-    require_tools weston weston-screenshooter dbus-daemon convert /usr/bin/python3
+    require_tools weston weston-info weston-screenshooter dbus-daemon convert /usr/bin/python3
     /usr/bin/python3 -c 'import dbus' 2>/dev/null ||
         fail "python3-dbus is not installed; run tools/setup-debian.sh --test"
     [[ -x /usr/libexec/at-spi-bus-launcher ]] ||
@@ -36,10 +36,15 @@ start_wayland_session() {
     weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --debug \
         --config="$scratch/weston.ini" --width=1280 --height=1024 >"$scratch/weston.log" 2>&1 &
     started_pids+=($!)
-    wait_until 20 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start"
     export WAYLAND_DISPLAY
+    # weston-info ends well only after a round trip: the compositor answers, not only listens.
+    wait_until 20 weston_answers || fail "weston did not start"
     unset DISPLAY
     mkdir "$scratch/shots"
+}
+
+weston_answers() {
+    weston-info >/dev/null 2>&1
 }
 
 # The compositor's whole output as PNG in $scratch/screen.png.

@@ -26,6 +26,8 @@ finish() {
     exit "$status"
 }
 trap finish EXIT
+source "$source_dir/tests/support/sealed.sh"
+seal_folders "$scratch/sealed"
 
 for tool in dpkg-buildpackage dh lintian hardening-check blhc readelf; do
     command -v "$tool" >/dev/null || fail "$tool is not installed; run tools/setup-debian.sh --test"
@@ -118,9 +120,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 
 # The unpacked program runs on the system's Qt. Qt's painting log reports the first flush of
 # the window's backing store: from then on the window is up.
-mkdir "$scratch/work" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
-(cd "$scratch/work" && exec env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" \
+mkdir "$scratch/work"
+(cd "$scratch/work" && exec env QT_QPA_PLATFORM=offscreen \
     QT_LOGGING_RULES=qt.widgets.painting=true "$program") >/dev/null 2>"$scratch/app.log" &
 app_pid=$!
 deadline=$((SECONDS + 30))

@@ -1,6 +1,7 @@
 #include "picking/PortalColourPicker.h"
 
 #include <QDBusConnection>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -18,31 +19,19 @@
 namespace tinctara::test {
 namespace {
 
-// A session bus of the test's own, with no services to start on demand, so that no real
-// portal of the machine can answer in place of the fake one.
-constexpr char BusConfig[] = R"(<!DOCTYPE busconfig PUBLIC
- "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
-
 class PortalColourPickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(directory_.isValid());
+        // The tests' one bus configuration: no real portal of the machine can be started on
+        // demand in place of the fake one.
+        QFile shared(TINCTARA_PRIVATE_BUS_CONFIG);
+        ASSERT_TRUE(shared.open(QIODevice::ReadOnly));
         QFile config(directory_.filePath("bus.conf"));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(BusConfig);
+        config.write(shared.readAll().replace("@FOLDER@", directory_.path().toUtf8()));
         config.close();
+        ASSERT_TRUE(QDir(directory_.path()).mkpath("services"));
         daemon_.start("dbus-daemon",
                       {"--config-file=" + config.fileName(), "--nofork", "--print-address"});
         ASSERT_TRUE(daemon_.waitForReadyRead(5000)) << "dbus-daemon did not start";

@@ -6,6 +6,7 @@ once it owns the portal's name."""
 import sys
 
 import dbus
+import dbus.exceptions
 import dbus.mainloop.glib
 import dbus.service
 from gi.repository import GLib
@@ -56,7 +57,11 @@ class Portal(dbus.service.Object):
         GLib.timeout_add(50, respond)
 
 
-name = dbus.service.BusName("org.freedesktop.portal.Desktop", bus)
+# Another owner of the name would take the calls meant for this one: never queue behind it.
+try:
+    name = dbus.service.BusName("org.freedesktop.portal.Desktop", bus, do_not_queue=True)
+except dbus.exceptions.NameExistsException:
+    sys.exit("fake_portal.py: org.freedesktop.portal.Desktop already has an owner on this bus")
 portal = Portal(bus, "/org/freedesktop/portal/desktop")
 print("ready", flush=True)
 GLib.MainLoop().run()

@@ -1,3 +1,5 @@
+#include "SealedFolders.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QStandardPaths>
@@ -7,6 +9,7 @@
 // Offscreen unless the caller chose a platform; the settings the window remembers go to a
 // folder of the tests' own, never the user's.
 int main(int argc, char *argv[]) {
+    const tinctara::test::SealedFolders sealed;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }

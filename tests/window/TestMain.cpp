@@ -1,3 +1,5 @@
+#include "SealedFolders.h"
+
 #include "window/ApplicationIdentity.h"
 
 #include <QApplication>
@@ -26,6 +28,7 @@ void LeaveOutOffscreenNotices(QtMsgType type, const QMessageLogContext &context,
 // Test discovery runs this binary at build time too, where there may be no display at all.
 // What the Samples window remembers goes to a folder of the tests' own.
 int main(int argc, char *argv[]) {
+    const tinctara::test::SealedFolders sealed;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
