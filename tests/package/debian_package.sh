@@ -62,8 +62,9 @@ if ! lintian --fail-on error,warning "$dsc" >"$scratch/lintian-source.txt" 2>&1;
     fail "lintian reports errors or warnings on the source package"
 fi
 
+# Built as README builds it, on the two jobs the test is given.
 build_log=$scratch/build.log
-if ! (cd "$scratch/src" && DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -us -uc -b) \
+if ! (cd "$scratch/src" && DEB_BUILD_OPTIONS=parallel=2 dpkg-buildpackage -us -uc -b) \
     >"$build_log" 2>&1; then
     tail -n 40 "$build_log" >&2
     fail "dpkg-buildpackage failed"
