@@ -26,7 +26,8 @@ TEST(SealedFoldersTest, TwoProcessesAtOnceNeverShareSettings) {
         EXPECT_EQ(lines[i][2], "0700") << "the runtime folder is open to others";
         EXPECT_FALSE(lines[i][0].startsWith(qEnvironmentVariable("HOME")))
             << "a probe wrote into its parent's home: " << lines[i][0].toStdString();
-        EXPECT_FALSE(QFileInfo::exists(lines[i][0])) << "left behind: " << lines[i][0].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(lines[i][0]))
+            << "left behind: " << lines[i][0].toStdString();
     }
     EXPECT_NE(lines[0][0], lines[1][0]);
 }
