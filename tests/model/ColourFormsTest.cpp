@@ -1,4 +1,6 @@
 #include "model/ColourForms.h"
+#include "RgbPrinting.h"
+#include "TestColours.h"
 #include "model/ColourTextReading.h"
 #include "model/Hsl.h"
 
@@ -13,9 +15,6 @@
 
 namespace tinctara {
 
-void PrintTo(const Rgb &c, std::ostream *out) {
-    *out << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
-}
 void PrintTo(const AmbiguousNumber &r, std::ostream *out) {
     *out << "red low ";
     PrintTo(r.redLow, out);
@@ -29,8 +28,6 @@ void PrintTo(const AmbiguousNumber &r, std::ostream *out) {
 
 namespace {
 
-constexpr Rgb Black{0, 0, 0};
-constexpr Rgb White{255, 255, 255};
 constexpr Rgb Orange{255, 128, 0};
 constexpr Rgb OrangeRedHigh{0, 128, 255};
 // Its HSL in whole numbers is hsl(210, 50%, 8%), which is nearest to (10, 20, 31).

@@ -1,5 +1,6 @@
 #include "model/Contrast.h"
 #include "RgbPrinting.h"
+#include "TestColours.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,6 @@ namespace tinctara {
 namespace {
 
 using ::testing::PrintToString;
-
-const Rgb Black{0, 0, 0};
-const Rgb White{255, 255, 255};
 
 TEST(Contrast, LuminanceAndContrastByTheWcagFormula) {
     const struct {

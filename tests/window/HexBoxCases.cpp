@@ -7,9 +7,9 @@
 namespace tinctara::test {
 namespace {
 
-using Rgb = std::array<int, 3>;
+using Components = std::array<int, 3>;
 
-HexBoxCase Taken(const char *label, const QString &text, Rgb colour) {
+HexBoxCase Taken(const char *label, const QString &text, Components colour) {
     return {label, text, QString(), colour};
 }
 HexBoxCase TooLong(const char *label, const QString &text) {
