@@ -12,8 +12,11 @@
 
 #include <sys/stat.h>
 
+#include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <cstring>
 #include <ostream>
@@ -21,6 +24,7 @@
 #include <tuple>
 #include <vector>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -736,21 +740,37 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// How a fake server at a socket behaves.
+enum class Answers {
+    Never,          // only bound: it refuses every connection
+    Silently,       // listening: it takes connections into its backlog and never answers them
+    FirstEightBytes // it accepts, sends the first 8 bytes of a successful X setup reply, stalls
+};
+
 // A stream socket at a path, or at an abstract name when the path starts with a zero byte, held
-// for the test's lifetime. Listening, it takes connections into its backlog and never answers
-// them; only bound, it refuses every connection.
+// for the test's lifetime and answering as it is told.
 class FakeServer {
 public:
-    FakeServer(const std::string &path, bool listens) {
+    FakeServer(const std::string &path, Answers answers) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path, path.data(), path.size());
         const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
         descriptor_ = socket(AF_UNIX, SOCK_STREAM, 0);
         bound_ = bind(descriptor_, reinterpret_cast<const sockaddr *>(&address), length) == 0 &&
-                 (!listens || listen(descriptor_, 8) == 0);
+                 (answers == Answers::Never || listen(descriptor_, 8) == 0);
+        if (bound_ && answers == Answers::FirstEightBytes) {
+            answering_ = std::thread([this] { answerHalf(); });
+        }
     }
     ~FakeServer() {
+        stop_ = true;
+        if (answering_.joinable()) {
+            answering_.join();
+        }
+        for (const int held : held_) {
+            close(held);
+        }
         if (descriptor_ != -1) {
             close(descriptor_);
         }
@@ -760,8 +780,27 @@ public:
     bool bound() const { return bound_; }
 
 private:
+    // Success, protocol 11.0, and 32 more 4-byte units promised that never come.
+    void answerHalf() {
+        constexpr std::array<unsigned char, 8> Header{1, 0, 11, 0, 0, 0, 0, 32};
+        while (!stop_) {
+            pollfd waiting{descriptor_, POLLIN, 0};
+            if (poll(&waiting, 1, 50) != 1) {
+                continue;
+            }
+            const int connection = accept(descriptor_, nullptr, nullptr);
+            if (connection != -1) {
+                EXPECT_EQ(send(connection, Header.data(), Header.size(), MSG_NOSIGNAL), 8);
+                held_.push_back(connection);
+            }
+        }
+    }
+
     int descriptor_ = -1;
     bool bound_ = false;
+    std::atomic<bool> stop_ = false;
+    std::vector<int> held_;
+    std::thread answering_;
 };
 
 // The abstract socket libxcb tries first for display N.
@@ -776,12 +815,13 @@ class StartupFailureTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         sockets = new QTemporaryDir;
-        deadWayland =
-            std::make_unique<FakeServer>(sockets->filePath("dead-wayland").toStdString(), false);
-        hungWayland =
-            std::make_unique<FakeServer>(sockets->filePath("hung-wayland").toStdString(), true);
-        hungX = FreeXDisplay(true, hungXDisplay);
-        deadX = FreeXDisplay(false, deadXDisplay);
+        deadWayland = std::make_unique<FakeServer>(sockets->filePath("dead-wayland").toStdString(),
+                                                   Answers::Never);
+        hungWayland = std::make_unique<FakeServer>(sockets->filePath("hung-wayland").toStdString(),
+                                                   Answers::Silently);
+        hungX = FreeXDisplay(Answers::Silently, hungXDisplay);
+        halfX = FreeXDisplay(Answers::FirstEightBytes, halfXDisplay);
+        deadX = FreeXDisplay(Answers::Never, deadXDisplay);
         StartXvfbWithCookie();
     }
     static void TearDownTestSuite() {
@@ -789,6 +829,7 @@ protected:
         xvfb->waitForFinished();
         delete xvfb;
         hungX.reset();
+        halfX.reset();
         deadX.reset();
         hungWayland.reset();
         deadWayland.reset();
@@ -797,9 +838,9 @@ protected:
 
     // An X display number no one uses, held by a socket at its abstract name: far above the
     // numbers Xvfb -displayfd hands out, and taken only if no other process holds it.
-    static std::unique_ptr<FakeServer> FreeXDisplay(bool listens, int &display) {
+    static std::unique_ptr<FakeServer> FreeXDisplay(Answers answers, int &display) {
         for (display = 59000; display < 59200; ++display) {
-            auto server = std::make_unique<FakeServer>(XSocketName(display), listens);
+            auto server = std::make_unique<FakeServer>(XSocketName(display), answers);
             if (server->bound() && !QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(display))) {
                 return server;
             }
@@ -857,8 +898,10 @@ protected:
     static std::unique_ptr<FakeServer> deadWayland;
     static std::unique_ptr<FakeServer> hungWayland;
     static std::unique_ptr<FakeServer> hungX;
+    static std::unique_ptr<FakeServer> halfX;
     static std::unique_ptr<FakeServer> deadX;
     static int hungXDisplay;
+    static int halfXDisplay;
     static int deadXDisplay;
     static QProcess *xvfb;
     static QString xvfbDisplay;
@@ -870,8 +913,10 @@ QTemporaryDir *StartupFailureTest::sockets = nullptr;
 std::unique_ptr<FakeServer> StartupFailureTest::deadWayland;
 std::unique_ptr<FakeServer> StartupFailureTest::hungWayland;
 std::unique_ptr<FakeServer> StartupFailureTest::hungX;
+std::unique_ptr<FakeServer> StartupFailureTest::halfX;
 std::unique_ptr<FakeServer> StartupFailureTest::deadX;
 int StartupFailureTest::hungXDisplay = 0;
+int StartupFailureTest::halfXDisplay = 0;
 int StartupFailureTest::deadXDisplay = 0;
 QProcess *StartupFailureTest::xvfb = nullptr;
 QString StartupFailureTest::xvfbDisplay;
@@ -879,10 +924,11 @@ QString StartupFailureTest::wrongAuth;
 QString StartupFailureTest::goodAuth;
 
 TEST_F(StartupFailureTest, EachEndsWithOneLineNamingTheCause) {
-    ASSERT_TRUE(hungX && deadX) << "no free X display numbers above 59000";
+    ASSERT_TRUE(hungX && halfX && deadX) << "no free X display numbers above 59000";
     ASSERT_TRUE(hungWayland->bound() && deadWayland->bound());
     ASSERT_FALSE(xvfbDisplay.isEmpty() || xvfbDisplay == ":") << "Xvfb did not start";
     const QString hungXName = QString(":%1").arg(hungXDisplay);
+    const QString halfXName = QString(":%1").arg(halfXDisplay);
     const QString deadXName = QString(":%1").arg(deadXDisplay);
     const QString hungWaylandPath = sockets->filePath("hung-wayland");
     const QString deadWaylandPath = sockets->filePath("dead-wayland");
@@ -905,6 +951,10 @@ TEST_F(StartupFailureTest, EachEndsWithOneLineNamingTheCause) {
              {{},
               {"DISPLAY=" + hungXName},
               "the X display '" + hungXName.toStdString() + "' did not answer within 5 seconds"},
+             // The start of a setup reply is no answer until the rest of it has come.
+             {{},
+              {"DISPLAY=" + halfXName},
+              "the X display '" + halfXName.toStdString() + "' did not answer within 5 seconds"},
              {{},
               {"DISPLAY=" + xvfbDisplay, "XAUTHORITY=" + wrongAuth},
               "the X display '" + xvfbDisplay.toStdString() +
