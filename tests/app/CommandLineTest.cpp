@@ -76,7 +76,8 @@ const std::string HelpText =
     "Usage: " + Program + " [options]\n" +
     R"(Shows a colour in three notations, derives a tuned colour from it and appends both to
 the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.
-Qt's own options (-platform, -style, ...) are accepted as well.
+Qt's own options (-platform, -style, ...) are accepted as well. Each of the program's
+options is given once at most.
 
 Examples, each with what it prints:
   tinctara --colour '&H000080FF&' --print --format css-hex  # #ff8000
@@ -108,22 +109,26 @@ Options:
                         colours of every record as a palette instead, gpl (GIMP)
                         or css (custom properties).
   --list-formats        Lists the formats' names, each with orange (255, 128,
-                        0) written in it, and exits.
-  --contrast <RRGGBB>   Prints the contrast ratio of the input colour given and
-                        this one, read as --hex reads it, and the levels passed:
-                        "10.16:1 AA AAA large-AA large-AAA", or "1.00:1 none".
-                        With --print, after the colour's line.
+                        0) written in it, and exits; with no other option.
+  --contrast <RRGGBB>   With a colour option (--colour, --hex, --value,
+                        --value-red-high or --rgb): prints the contrast ratio of
+                        that colour and this one, read as --hex reads it, and
+                        the levels passed: "10.16:1 AA AAA large-AA large-AAA",
+                        or "1.00:1 none". With --print, after the colour's line.
   --samples             Prints the records of the sample log ColorSMP.CSV in
-                        the working directory, newest last, as lines "date time
-                        RRGGBB RRGGBB comment" (input colour, then output
-                        colour), and exits.
+                        the working directory, newest last, one a line in five
+                        fields separated by tabs: date, time, input colour
+                        RRGGBB, output colour RRGGBB, comment; and exits. With
+                        no other option than --format.
   --pick                Picks the input colour from the screen first, without
-                        showing the window: with --print prints its line and
-                        exits, otherwise the window opens with it. A pick ended
-                        without a colour exits with status 4.
+                        showing the window: with --print prints its line, in the
+                        format --format chooses, and exits, otherwise the window
+                        opens with it. A pick ended without a colour exits with
+                        status 4.
 )";
-std::string Refusal(const char *message) {
-    return "tinctara: " + std::string(message) + "\n";
+// A hex text refused with the window's message, after the option and the text quoted.
+std::string HexRefusal(const std::string &optionAndText, const char *message) {
+    return "tinctara: " + optionAndText + ": " + message + "\n";
 }
 // A command the program does not take: the reason, then where to read the usage.
 std::string UsageError(const std::string &message) {
@@ -176,6 +181,12 @@ const std::string BuiltInFormats = "hex             FF8000\n"
                                    "vb              &H000080FF&\n"
                                    "win32-rgb       RGB(255, 128, 0)\n"
                                    "components      255, 128, 0\n";
+std::string SamplesAlone(const std::string &other) {
+    return "--samples prints the sample log and exits; it cannot go with " + other + ".";
+}
+std::string ListFormatsAlone(const std::string &other) {
+    return "--list-formats lists the formats and exits; it cannot go with " + other + ".";
+}
 const std::string PickWithAColour =
     UsageError("--pick takes the colour from the screen: give no colour option.");
 const std::string Version = "tinctara " TINCTARA_VERSION "\n";
@@ -203,24 +214,28 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"Rgb", {"--rgb", "255,128,0", "--print"}, Orange, "", 0},
         Invocation{
             "RgbLenient", {"--rgb", "300, 12.9 ,", "--print"}, "FF0C00 3327 255,12,0\n", "", 0},
-        Invocation{
-            "HexTooShort", {"--hex", "ff80", "--print"}, "", Refusal(expected::LengthRefusal), 2},
+        Invocation{"HexTooShort",
+                   {"--hex", "ff80", "--print"},
+                   "",
+                   HexRefusal("--hex 'ff80'", expected::LengthRefusal),
+                   2},
         Invocation{"HexBadCharacter",
                    {"--hex", "ff80zz", "--print"},
                    "",
-                   Refusal(expected::CharacterRefusal),
+                   HexRefusal("--hex 'ff80zz'", expected::CharacterRefusal),
                    2},
         Invocation{"HexFullWidth",
                    {"--hex", "ＦＦ８０００", "--print"},
                    "",
-                   Refusal(expected::CharacterRefusal),
+                   HexRefusal("--hex 'ＦＦ８０００'", expected::CharacterRefusal),
                    2},
-        Invocation{"HexEmpty", {"--hex", ""}, "", Refusal(expected::LengthRefusal), 2},
+        Invocation{
+            "HexEmpty", {"--hex", ""}, "", HexRefusal("--hex ''", expected::LengthRefusal), 2},
         // Refused before any window is needed, so also without a display.
         Invocation{"HexRefusedForTheWindow",
                    {"--hex", "#ff8000"},
                    "",
-                   Refusal(expected::LengthRefusal),
+                   HexRefusal("--hex '#ff8000'", expected::LengthRefusal),
                    2},
         Invocation{"RgbTwoComponents",
                    {"--rgb", "1,2", "--print"},
@@ -422,23 +437,23 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"ContrastTooShort",
                    {"--hex", "ff8000", "--contrast", "fff"},
                    "",
-                   Refusal(expected::LengthRefusal),
+                   HexRefusal("--contrast 'fff'", expected::LengthRefusal),
                    2},
         Invocation{"ContrastBadCharacter",
                    {"--hex", "ff8000", "--contrast", "ff80zz", "--print"},
                    "",
-                   Refusal(expected::CharacterRefusal),
+                   HexRefusal("--contrast 'ff80zz'", expected::CharacterRefusal),
                    2},
         Invocation{"ContrastFullWidth",
                    {"--hex", "ff8000", "--contrast", "ＦＦ８０００"},
                    "",
-                   Refusal(expected::CharacterRefusal),
+                   HexRefusal("--contrast 'ＦＦ８０００'", expected::CharacterRefusal),
                    2},
         // The colour is read before what it is compared with.
         Invocation{"ContrastAndColourBothRefused",
                    {"--hex", "ff80zz", "--contrast", "ff"},
                    "",
-                   Refusal(expected::CharacterRefusal),
+                   HexRefusal("--hex 'ff80zz'", expected::CharacterRefusal),
                    2},
         Invocation{"ContrastWithoutAColour", {"--contrast", "ffffff"}, "", NothingToCompare, 2},
         Invocation{"ContrastWithPrintWithoutAColour",
@@ -456,9 +471,89 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    UsageError("Missing value after '--contrast'."),
                    2},
-        Invocation{"ListFormats", {"--list-formats"}, BuiltInFormats, "", 0},
-        Invocation{"ListFormatsBeforeAColour",
+        // Every refusal names the option it is about and quotes its text on one line, cut and
+        // with its control characters escaped.
+        Invocation{"ContrastNotHexNamesContrast",
+                   {"--hex", "777777", "--contrast", "white"},
+                   "",
+                   HexRefusal("--contrast 'white'", expected::LengthRefusal),
+                   2},
+        Invocation{"ContrastHugeTextCut",
+                   {"--hex", "777777", "--contrast", Huge.left(100)},
+                   "",
+                   HexRefusal("--contrast '" + Sixty + "'", expected::LengthRefusal),
+                   2},
+        Invocation{"ColourLineEndsEscaped",
+                   {"--colour", "33023\r\n"},
+                   "",
+                   "tinctara: --colour: '33023\\r\\n' " + OrangeReadings,
+                   2},
+        Invocation{"HexControlsEscaped",
+                   {"--hex", QString::fromUtf8("ff\t\x1b[2J\\\u202e\u2028")},
+                   "",
+                   HexRefusal("--hex 'ff\\t\\x1B[2J\\\\\\u202E\\u2028'", expected::LengthRefusal),
+                   2},
+        Invocation{
+            "UnknownOptionEscaped", {"--bo\ngus"}, "", UsageError("Unknown option 'bo\\ngus'."), 2},
+        // Options that cannot go together, and an option given twice, are refused with the
+        // reason rather than some of them ignored.
+        Invocation{
+            "SamplesWithPick", {"--samples", "--pick"}, "", UsageError(SamplesAlone("--pick")), 2},
+        Invocation{"SamplesWithListFormats",
+                   {"--samples", "--list-formats"},
+                   "",
+                   UsageError(SamplesAlone("--list-formats")),
+                   2},
+        Invocation{"SamplesWithContrast",
+                   {"--samples", "--contrast", "ffffff"},
+                   "",
+                   UsageError(SamplesAlone("--contrast")),
+                   2},
+        Invocation{"ListFormatsWithAColour",
+                   {"--list-formats", "--hex", "ff0000"},
+                   "",
+                   UsageError(ListFormatsAlone("--hex")),
+                   2},
+        Invocation{"ListFormatsAfterAColour",
                    {"--colour", "33023", "--list-formats"},
+                   "",
+                   UsageError(ListFormatsAlone("--colour")),
+                   2},
+        Invocation{"ListFormatsWithPick",
+                   {"--pick", "--list-formats"},
+                   "",
+                   UsageError(ListFormatsAlone("--pick")),
+                   2},
+        Invocation{"ListFormatsWithFormat",
+                   {"--list-formats", "--format", "hex"},
+                   "",
+                   UsageError(ListFormatsAlone("--format")),
+                   2},
+        Invocation{"PickTwice", {"--pick", "--pick"}, "", UsageError("Give --pick once."), 2},
+        Invocation{"FormatTwice",
+                   {"--hex", "ff8000", "--print", "--format", "a", "--format", "b"},
+                   "",
+                   UsageError("Give --format once."),
+                   2},
+        Invocation{"PrintTwice",
+                   {"--hex", "ff8000", "--print", "--print"},
+                   "",
+                   UsageError("Give --print once."),
+                   2},
+        Invocation{"ListFormatsTwice",
+                   {"--list-formats", "--list-formats"},
+                   "",
+                   UsageError("Give --list-formats once."),
+                   2},
+        Invocation{
+            "SamplesTwice", {"--samples", "--samples"}, "", UsageError("Give --samples once."), 2},
+        // The help answers whatever else is given.
+        Invocation{
+            "HelpWithOptionsThatConflict", {"--samples", "--pick", "--help"}, HelpText, "", 0},
+        Invocation{"ListFormats", {"--list-formats"}, BuiltInFormats, "", 0},
+        // Qt's options go with it.
+        Invocation{"ListFormatsWithQtOptions",
+                   {"--list-formats", "-platform", "offscreen"},
                    BuiltInFormats,
                    "",
                    0},
@@ -543,21 +638,34 @@ INSTANTIATE_TEST_SUITE_P(
         SamplesInvocation{"Lines",
                           LogOf(TwoRecords),
                           {"--samples"},
-                          "2024/03/05 14:07:09 FFFFFF FFFFFF Comment to Log-Write\n"
-                          "3/5/24 2:07:09 PM FF8000 FFC080 warm, \"orange\"\n",
+                          "2024/03/05\t14:07:09\tFFFFFF\tFFFFFF\tComment to Log-Write\n"
+                          "3/5/24\t2:07:09 PM\tFF8000\tFFC080\twarm, \"orange\"\n",
                           Skipped,
                           0},
-        SamplesInvocation{"EmptyCommentEndsTheLine",
+        // Whatever blanks the locale's date and time hold, the tabs alone part the fields, and
+        // a tab in a hand-edited field is a blank.
+        SamplesInvocation{"FieldsApartWhateverTheLocaleWrote",
+                          LogOf("\r\nt\tab,2024. 03. 05.,10:42:51\xE2\x80\xAF"
+                                "AM\r\n"
+                                "InClr,0,0,255,16711680,DecHex0000FF\r\n"
+                                "OutClr,0,0,0,0,DecHex000000\r\n"),
+                          {"--samples"},
+                          "2024. 03. 05.\t10:42:51\u202f"
+                          "AM\t0000FF\t000000\tt ab\n",
+                          "",
+                          0,
+                          {"LC_ALL=en_US.UTF-8"}},
+        SamplesInvocation{"EmptyCommentIsAnEmptyField",
                           LogOf("\r\n,2024/03/05,14:07:09\r\nInClr,0,0,0,0,DecHex000000\r\n"
                                 "OutClr,0,0,0,0,DecHex000000\r\n"),
                           {"--samples"},
-                          "2024/03/05 14:07:09 000000 000000\n",
+                          "2024/03/05\t14:07:09\t000000\t000000\t\n",
                           "",
                           0},
         SamplesInvocation{"TornLastRecord",
                           LogOf(WhiteRecord + OrangeRecord.substr(0, 50)),
                           {"--samples"},
-                          "2024/03/05 14:07:09 FFFFFF FFFFFF Comment to Log-Write\n",
+                          "2024/03/05\t14:07:09\tFFFFFF\tFFFFFF\tComment to Log-Write\n",
                           "tinctara: ColorSMP.CSV: 2 lines skipped: part of no whole record\n",
                           0},
         SamplesInvocation{"EmptyLog", LogOf(""), {"--samples"}, "", "", 0},
@@ -566,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(
                           LogOf("\r\nGr\xFCn ??,05.03.24,14:07:09\r\nInClr,255,0,0,255,"
                                 "DecHexFF0000\r\nOutClr,0,0,0,0,DecHex000000\r\n"),
                           {"--samples"},
-                          "05.03.24 14:07:09 FF0000 000000 Grün ??\n",
+                          "05.03.24\t14:07:09\tFF0000\t000000\tGrün ??\n",
                           "",
                           0,
                           {"LC_ALL=de_DE"}},
@@ -610,7 +718,7 @@ INSTANTIATE_TEST_SUITE_P(
                           LogOf(TwoRecords),
                           {"--samples", "--format", "txt"},
                           "",
-                          UsageError("Unknown palette format 'txt': give gpl or css."),
+                          UsageError("--format with --samples takes gpl or css; 'txt' is neither."),
                           2},
         SamplesInvocation{
             "FormatWithoutSamples",
@@ -623,15 +731,13 @@ INSTANTIATE_TEST_SUITE_P(
                           LogOf(TwoRecords),
                           {"--samples", "--hex", "ff8000"},
                           "",
-                          UsageError("--samples prints the sample log: give it no colour and no "
-                                     "--print."),
+                          UsageError(SamplesAlone("--hex")),
                           2},
         SamplesInvocation{"SamplesWithPrint",
                           LogOf(TwoRecords),
                           {"--print", "--samples"},
                           "",
-                          UsageError("--samples prints the sample log: give it no colour and no "
-                                     "--print."),
+                          UsageError(SamplesAlone("--print")),
                           2}),
     [](const ::testing::TestParamInfo<SamplesInvocation> &info) {
         return std::string(info.param.name);
