@@ -175,21 +175,21 @@ TEST_F(CopyAsMenuTest, AnEditOfTheSameLengthShowsAtTheNextOpening) {
     EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({"-", "128\ttwo"}));
 }
 
-// A file of more forms than a menu can show lists the first 200 and counts the rest in an entry
+// A file of more forms than a menu can show lists the first 25 and counts the rest in an entry
 // that cannot be chosen.
 TEST_F(CopyAsMenuTest, AFileOfManyFormsListsTheFirstAndCountsTheRest) {
     typeInto("InFFTXT", "FF8000");
     click("BTN_FF");
     QByteArray text;
     QStringList entries = OrangeEntries + QStringList("-");
-    for (int i = 1; i <= 250; ++i) {
+    for (int i = 1; i <= 40; ++i) {
         text += "f" + QByteArray::number(i) + " = {b}" + QByteArray::number(i) + "\n";
-        if (i <= 200) {
+        if (i <= 25) {
             entries << "0" + QString::number(i) + "\tf" + QString::number(i);
         }
     }
     writeFormsFile(text);
-    entries << "50 more forms: tinctara --list-formats lists them all";
+    entries << "15 more forms: tinctara --list-formats lists them all";
     EXPECT_EQ(copyAsEntries("InCLRPIC"), entries);
     QMenu *submenu = openCopyAs("InCLRPIC");
     ASSERT_NE(submenu, nullptr);
