@@ -1,5 +1,6 @@
 #include "ColourArgument.h"
 
+#include "CommandLineTexts.h"
 #include "Quoted.h"
 #include "exchange/ColourText.h"
 #include "model/ColourTextReading.h"
@@ -91,11 +92,13 @@ std::string RefusalText(ColourTextRefusal refusal, const QString &text) {
 
 } // namespace
 
-ColourReading ReadHexArgument(const QString &text) {
+ColourReading ReadHexArgument(const QString &option, const QString &text) {
     ColorState state = StartupState();
     const HexRefusal refusal = ActFFto255(state, text.toStdU32String());
     if (refusal != HexRefusal::None) {
-        return {std::nullopt, HexRefusalText(refusal).toStdString()};
+        return {std::nullopt, CommandLineText(HexArgumentRefusalText)
+                                  .arg(option, Quoted(text), HexRefusalText(refusal))
+                                  .toStdString()};
     }
     return Completed(state);
 }

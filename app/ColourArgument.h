@@ -18,8 +18,9 @@ struct ColourReading {
     std::string refusal; // UTF-8
 };
 
-// --hex: the text as InFFTXT reads it; refused as BTN_FF refuses it.
-ColourReading ReadHexArgument(const QString &text);
+// --hex, or the option named, such as --contrast: the text as InFFTXT reads it; refused as
+// BTN_FF refuses it, in a line that names the option and quotes the text.
+ColourReading ReadHexArgument(const QString &option, const QString &text);
 // --value: the text as In1677TXT reads it: rounded and clamped, never refused.
 ColourReading ReadValueArgument(const QString &text);
 // --value-red-high: the text as --value reads it, then red taken from the high byte.

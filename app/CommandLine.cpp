@@ -1,11 +1,15 @@
 #include "CommandLine.h"
 
+#include "CommandLineTexts.h"
 #include "Quoted.h"
 #include "SamplesCommand.h"
 #include "StandardOutput.h"
 #include "window/Texts.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <vector>
 
 namespace tinctara {
 namespace {
@@ -34,6 +38,11 @@ const char *const QtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dogr
 QCommandLineOption Hidden(QCommandLineOption option) {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     return option;
+}
+
+// An option as the user writes it in full, "--pick".
+QString LongName(const QCommandLineOption &option) {
+    return QStringLiteral("--") + option.names().last();
 }
 
 } // namespace
@@ -71,26 +80,29 @@ CommandLine::CommandLine(const QStringList &arguments)
               "NAME"),
       listFormats_("list-formats",
                    "Lists the formats' names, each with orange (255, 128, 0) written in it, and "
-                   "exits."),
+                   "exits; with no other option."),
       contrast_("contrast",
-                "Prints the contrast ratio of the input colour given and this one, read as --hex "
-                "reads it, and the levels passed: \"10.16:1 AA AAA large-AA large-AAA\", or "
-                "\"1.00:1 none\". With --print, after the colour's line.",
+                "With a colour option (--colour, --hex, --value, --value-red-high or --rgb): "
+                "prints the contrast ratio of that colour and this one, read as --hex reads it, "
+                "and the levels passed: \"10.16:1 AA AAA large-AA large-AAA\", or \"1.00:1 "
+                "none\". With --print, after the colour's line.",
                 "RRGGBB"),
       samples_("samples",
                "Prints the records of the sample log ColorSMP.CSV in the working directory, "
-               "newest last, as lines \"date time RRGGBB RRGGBB comment\" (input colour, then "
-               "output colour), and exits."),
+               "newest last, one a line in five fields separated by tabs: date, time, input "
+               "colour RRGGBB, output colour RRGGBB, comment; and exits. With no other option "
+               "than --format."),
       pick_("pick",
             "Picks the input colour from the screen first, without showing the window: with "
-            "--print prints its line and exits, otherwise the window opens with it. A pick "
-            "ended without a colour exits with status 4."),
+            "--print prints its line, in the format --format chooses, and exits, otherwise the "
+            "window opens with it. A pick ended without a colour exits with status 4."),
       platform_(Hidden(QCommandLineOption("platform", QString(), "name"))),
       display_(Hidden(QCommandLineOption("display", QString(), "name"))) {
     parser_.setApplicationDescription(
         "Shows a colour in three notations, derives a tuned colour from it and appends both to\n"
         "the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.\n"
-        "Qt's own options (-platform, -style, ...) are accepted as well.\n"
+        "Qt's own options (-platform, -style, ...) are accepted as well. Each of the program's\n"
+        "options is given once at most.\n"
         "\n"
         "Examples, each with what it prints:\n"
         "  tinctara --colour '&H000080FF&' --print --format css-hex  # #ff8000\n"
@@ -112,7 +124,7 @@ CommandLine::CommandLine(const QStringList &arguments)
     if (parser_.isSet(colour_)) {
         reading_ = ReadColourArgument(parser_.value(colour_));
     } else if (parser_.isSet(hex_)) {
-        reading_ = ReadHexArgument(parser_.value(hex_));
+        reading_ = ReadHexArgument(LongName(hex_), parser_.value(hex_));
     } else if (parser_.isSet(value_)) {
         reading_ = ReadValueArgument(parser_.value(value_));
     } else if (parser_.isSet(valueRedHigh_)) {
@@ -121,7 +133,7 @@ CommandLine::CommandLine(const QStringList &arguments)
         reading_ = ReadRgbArgument(parser_.value(rgb_));
     }
     if (parser_.isSet(contrast_)) {
-        contrastReading_ = ReadHexArgument(parser_.value(contrast_));
+        contrastReading_ = ReadHexArgument(LongName(contrast_), parser_.value(contrast_));
     }
     // The user's forms file is read only when a format is asked for.
     if ((parser_.isSet(format_) && !parser_.isSet(samples_)) || parser_.isSet(listFormats_)) {
@@ -144,40 +156,75 @@ QString CommandLine::usageError() const {
         // Qt's text quotes an unknown option whole, however long.
         const QStringList unknown = parser_.unknownOptionNames();
         return unknown.isEmpty() ? parser_.errorText()
-                                 : QString("Unknown option %1.").arg(Quoted(unknown.first()));
+                                 : CommandLineText(UnknownOptionText).arg(Quoted(unknown.first()));
     }
     if (!parser_.positionalArguments().isEmpty()) {
-        return QString("Unexpected argument %1.")
+        return CommandLineText(UnexpectedArgumentText)
             .arg(Quoted(parser_.positionalArguments().first()));
+    }
+    // The help and the version answer whatever else is given.
+    if (parser_.isSet(help_) || parser_.isSet(version_)) {
+        return {};
     }
     qsizetype colours = 0;
     for (const QCommandLineOption *option : {&colour_, &hex_, &value_, &valueRedHigh_, &rgb_}) {
-        colours += parser_.values(*option).size();
+        colours += given(*option);
     }
     if (colours > 1) {
-        return "Give one colour: one of --colour, --hex, --value, --value-red-high and --rgb, "
-               "once.";
+        return CommandLineText(OneColourText);
+    }
+    for (const QCommandLineOption *option : ownOptions()) {
+        if (given(*option) > 1) {
+            return CommandLineText(OptionTwiceText).arg(LongName(*option));
+        }
+    }
+    if (const QString other = firstGivenBut({&samples_, &format_});
+        parser_.isSet(samples_) && !other.isEmpty()) {
+        return CommandLineText(SamplesAloneText).arg(other);
+    }
+    if (const QString other = firstGivenBut({&listFormats_});
+        parser_.isSet(listFormats_) && !other.isEmpty()) {
+        return CommandLineText(ListFormatsAloneText).arg(other);
     }
     if (parser_.isSet(pick_) && colours > 0) {
-        return "--pick takes the colour from the screen: give no colour option.";
+        return CommandLineText(PickWithAColourText);
     }
     if (parser_.isSet(contrast_) && colours == 0) {
-        return "--contrast compares with the colour of a colour option (--colour, --hex, ...): "
-               "give one.";
-    }
-    if (parser_.values(contrast_).size() > 1) {
-        return "Give --contrast once.";
-    }
-    if (parser_.isSet(samples_) && (colours > 0 || prints())) {
-        return "--samples prints the sample log: give it no colour and no --print.";
+        return CommandLineText(ContrastWithoutAColourText);
     }
     if (parser_.isSet(format_) && !parser_.isSet(samples_) && !prints()) {
-        return "--format chooses what --print or --samples prints; give one of them too.";
+        return CommandLineText(FormatWithoutOutputText);
     }
     if (parser_.isSet(format_) && parser_.isSet(samples_)) {
         if (!SamplesPaletteFormat(parser_.value(format_).toStdString())) {
-            return QString("Unknown palette format %1: give gpl or css.")
-                .arg(Quoted(parser_.value(format_)));
+            return CommandLineText(UnknownPaletteText).arg(Quoted(parser_.value(format_)));
+        }
+    }
+    return {};
+}
+
+std::vector<const QCommandLineOption *> CommandLine::ownOptions() const {
+    return {&colour_, &hex_,         &value_,    &valueRedHigh_, &rgb_, &print_,
+            &format_, &listFormats_, &contrast_, &samples_,      &pick_};
+}
+
+qsizetype CommandLine::given(const QCommandLineOption &option) const {
+    qsizetype count = 0;
+    for (const QString &name : option.names()) {
+        count += parser_.optionNames().count(name);
+    }
+    return count;
+}
+
+QString
+CommandLine::firstGivenBut(std::initializer_list<const QCommandLineOption *> allowed) const {
+    // In the order the user gave them, so that the message names the first one.
+    for (const QString &name : parser_.optionNames()) {
+        for (const QCommandLineOption *option : ownOptions()) {
+            if (option->names().contains(name) &&
+                std::find(allowed.begin(), allowed.end(), option) == allowed.end()) {
+                return LongName(*option);
+            }
         }
     }
     return {};

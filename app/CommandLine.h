@@ -8,7 +8,9 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace tinctara {
 
@@ -46,6 +48,14 @@ public:
 private:
     // Why the command is not one the program takes, empty when it is.
     QString usageError() const;
+    // The program's own options besides the help and the version, which answer whatever else is
+    // given; Qt's are left to Qt.
+    std::vector<const QCommandLineOption *> ownOptions() const;
+    // How many times the option was given, under any of its names.
+    qsizetype given(const QCommandLineOption &option) const;
+    // The first of the program's own options given that is not one of these, as "--name";
+    // empty when there is none.
+    QString firstGivenBut(std::initializer_list<const QCommandLineOption *> allowed) const;
     QString usage() const;
     int answer() const;
 

@@ -7,18 +7,23 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tinctara {
 namespace {
 
+// A field as one column of a line: a tab in it, which only a hand-edited log can hold, becomes a
+// blank, so that the tabs between fields are the only ones.
+std::string Field(std::string text) {
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    return text;
+}
+
+// Tabs between the fields: the locale's date and time may hold blanks ("2:07:09 PM").
 std::string RecordLine(const SampleRecord &record) {
-    std::string line =
-        record.date + ' ' + record.time + ' ' + record.input.hex + ' ' + record.output.hex;
-    if (!record.comment.empty()) {
-        line += ' ' + record.comment;
-    }
-    return line + '\n';
+    return Field(record.date) + '\t' + Field(record.time) + '\t' + record.input.hex + '\t' +
+           record.output.hex + '\t' + Field(record.comment) + '\n';
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <netinet/in.h>
@@ -152,20 +153,24 @@ ProbeOutcome ProbeXDisplay(const QString &display, DeadlineSocket::Deadline dead
     constexpr unsigned char SetupFailed = 0;
     constexpr unsigned char SetupDone = 1;
     constexpr unsigned char SetupAuthenticate = 2;
-    if (header[0] == SetupDone || (!cookie && auth)) {
-        return {ProbeOutcome::Kind::Answered, {}};
-    }
-    if (header[0] != SetupFailed && header[0] != SetupAuthenticate) {
+    if (header[0] != SetupFailed && header[0] != SetupDone && header[0] != SetupAuthenticate) {
         return {ProbeOutcome::Kind::Refused,
                 "the X display " + Quoted(display) + " does not answer as an X server"};
     }
-    // The reason follows in the additional data, whose length is counted in 4-byte units;
-    // a failure gives the reason's own length in the second byte.
+    // The rest of the reply follows, its length counted in 4-byte units; libxcb waits for all of
+    // it, so a server that stalls inside it is as silent as one that never starts.
     const size_t additional = (size_t{header[6]} << 8 | header[7]) * 4;
-    std::vector<char> reason(std::min<size_t>(additional, 1024));
-    if (socket.receive(reason.data(), reason.size()) != 0) {
-        reason.clear();
+    std::vector<char> rest(additional);
+    error = socket.receive(rest.data(), rest.size());
+    if (error != 0 && (error != DeadlineSocket::Closed || header[0] == SetupDone)) {
+        return ConnectionFailure("X", display, error);
     }
+    if (header[0] == SetupDone || (!cookie && auth)) {
+        return {ProbeOutcome::Kind::Answered, {}};
+    }
+    // A failure gives the reason's own length in the second byte; a server that closed the
+    // connection inside the reason gave none.
+    std::vector<char> reason = error == 0 ? std::move(rest) : std::vector<char>{};
     if (header[0] == SetupFailed && header[1] < reason.size()) {
         reason.resize(header[1]);
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The user's colour forms file (model/ColourFormsFile.h), found under the XDG configuration
-// folder and read whole, for the command line and the swatch menu alike.
+// folder and read whole, for the command line and the swatch menu alike. Called from the GUI
+// thread alone.
 
 #include "model/ColourFormsFile.h"
 
@@ -15,6 +16,8 @@ struct ColourFormsFileContents {
     UserColourForms forms;
 };
 
-ColourFormsFileContents ReadColourFormsFile();
+// The file as it is now; read again only when its path, size, time or inode changed since the
+// last call, or it could not be read then. Valid until the next call.
+const ColourFormsFileContents &ReadColourFormsFile();
 
 } // namespace tinctara

@@ -34,15 +34,28 @@ std::vector<uint32_t> Atoms(xcb_connection_t *connection,
     return atoms;
 }
 
-std::optional<HandedColour> FromUtf8(const QByteArray &bytes) {
+std::optional<HandedColour> FromUtf8(const QByteArray &bytes, uint8_t) {
     return ColourFromText(QString::fromUtf8(bytes));
 }
 
-std::optional<HandedColour> FromLatin1(const QByteArray &bytes) {
+std::optional<HandedColour> FromLatin1(const QByteArray &bytes, uint8_t) {
     return ColourFromText(QString::fromLatin1(bytes));
 }
 
-std::optional<HandedColour> FromXColor(const QByteArray &bytes) {
+// Printable ASCII and blanks alone: what an owner that answers every target with its text (as
+// xclip does) gives, never the 16-bit fields of a colour, whose alpha is 0xFFFF when opaque.
+bool IsText(const QByteArray &bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+        return (byte >= ' ' && byte <= '~') || byte == '\t' || byte == '\n' || byte == '\r';
+    });
+}
+
+// An x-color is written in 16-bit units; eight bytes of text in 8-bit ones are the owner's text
+// under a name it does not hold, and the text target reads them as text.
+std::optional<HandedColour> FromXColor(const QByteArray &bytes, uint8_t format) {
+    if (format != 16 && IsText(bytes)) {
+        return std::nullopt;
+    }
     if (const std::optional<QColor> colour = ColourFromXColor(bytes)) {
         return *colour;
     }
@@ -180,6 +193,7 @@ void X11ColourReading::takeNotify(uint32_t target, uint32_t property) {
     } else {
         step->bytes = QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
                                  xcb_get_property_value_length(reply.get()));
+        step->format = reply->format;
         endStep(*step, true);
     }
 }
@@ -203,6 +217,7 @@ void X11ColourReading::takeIncrementalPart(Step &step) {
         endStep(step, false);
     } else {
         step.bytes.append(static_cast<const char *>(xcb_get_property_value(reply.get())), length);
+        step.format = reply->format;
     }
 }
 
@@ -220,7 +235,7 @@ void X11ColourReading::decide() {
         if (!step.given) {
             continue;
         }
-        if (const std::optional<HandedColour> colour = step.read(step.bytes);
+        if (const std::optional<HandedColour> colour = step.read(step.bytes, step.format);
             colour || step.endsWhenGiven) {
             end(colour);
             return;

@@ -19,7 +19,8 @@ namespace tinctara {
 // dropped here) without blocking the event loop: Qt's own clipboard waits in place for every
 // answer, up to 5 s each, and first asks for the whole list of targets, then one round trip
 // per target in it. This asks for application/x-color and for text alone, and answers by the
-// bound.
+// bound. An x-color that is only text, from an owner that gives its text under every target,
+// gives way to the text.
 class X11ColourReading : public QObject, public QAbstractNativeEventFilter {
 public:
     // The requestor that asks for a window of the reading's own.
@@ -40,7 +41,8 @@ private:
     // colour. All are asked at once: a drag's source may let its data go once the drop is
     // over, before a second question would reach it.
     struct Step {
-        using Reader = std::optional<HandedColour> (*)(const QByteArray &bytes);
+        // The bytes and the format, 8, 16 or 32, that the property was written in.
+        using Reader = std::optional<HandedColour> (*)(const QByteArray &bytes, uint8_t format);
         Step(uint32_t target, uint32_t property, Reader read, bool endsWhenGiven)
             : target(target), property(property), read(read), endsWhenGiven(endsWhenGiven) {}
 
@@ -53,6 +55,7 @@ private:
         bool given = false;
         bool incremental = false;
         QByteArray bytes;
+        uint8_t format = 8;
     };
 
     X11ColourReading(xcb_connection_t *connection, uint32_t selection, uint32_t requestor,

@@ -3,6 +3,7 @@
 #include "ColourForms.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tinctara {
 namespace {
@@ -27,6 +28,8 @@ UserColourForms ParseColourFormsFile(std::string_view text) {
         text.remove_prefix(3);
     }
     UserColourForms result;
+    // The names taken so far, as views into the text: one look-up a line, however many forms.
+    std::unordered_set<std::string_view> names;
     int number = 0;
     while (!text.empty()) {
         const size_t end = text.find('\n');
@@ -43,14 +46,13 @@ UserColourForms ParseColourFormsFile(std::string_view text) {
         }
         const std::string_view name = TrimmedLine(line.substr(0, equals));
         const std::string_view colourTemplate = TrimmedLine(line.substr(equals + 1));
-        const auto sameName = [name](const UserColourForm &form) { return form.name == name; };
         if (name.empty() || !std::all_of(name.begin(), name.end(), IsNameCharacter)) {
             result.skipped.push_back({number, SkippedLineReason::BadName});
         } else if (colourTemplate.empty()) {
             result.skipped.push_back({number, SkippedLineReason::EmptyTemplate});
         } else if (ColourFormNamed(name)) {
             result.skipped.push_back({number, SkippedLineReason::BuiltInName});
-        } else if (std::any_of(result.forms.begin(), result.forms.end(), sameName)) {
+        } else if (!names.insert(name).second) {
             result.skipped.push_back({number, SkippedLineReason::RepeatedName});
         } else {
             result.forms.push_back({std::string(name), std::string(colourTemplate)});

@@ -8,6 +8,8 @@
 
 #include <QMenu>
 
+#include <algorithm>
+
 namespace tinctara {
 namespace {
 
@@ -35,13 +37,18 @@ void AddCopyAsEntries(QMenu &menu, QObject &context, const QColor &colour) {
     for (const ColourForm form : AllColourForms) {
         AddEntry(menu, context, colour, WriteColour(form, rgb), ColourFormCaption(form));
     }
-    const ColourFormsFileContents file = ReadColourFormsFile();
-    if (!file.forms.forms.empty()) {
+    const std::vector<UserColourForm> &forms = ReadColourFormsFile().forms.forms;
+    if (!forms.empty()) {
         menu.addSeparator();
     }
-    for (const UserColourForm &form : file.forms.forms) {
-        AddEntry(menu, context, colour, ExpandColourTemplate(form.colourTemplate, rgb),
-                 QString::fromStdString(form.name));
+    // A menu of thousands of entries cannot be read, and takes seconds to build.
+    const size_t shown = std::min(forms.size(), MostUserFormsShown);
+    for (size_t i = 0; i < shown; ++i) {
+        AddEntry(menu, context, colour, ExpandColourTemplate(forms[i].colourTemplate, rgb),
+                 QString::fromStdString(forms[i].name));
+    }
+    if (forms.size() > shown) {
+        menu.addAction(MoreUserFormsText(forms.size() - shown))->setEnabled(false);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/Contrast.h"
 #include "samples/SamplesTexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace tinctara {
@@ -76,6 +77,12 @@ QString PickFailureText(PickFailure reason) {
 
 QString TerminalLine(const QString &message) {
     return QStringLiteral("tinctara: ") + message;
+}
+
+QString MoreUserFormsText(size_t count) {
+    return QCoreApplication::translate("Texts", "%1 more forms: tinctara --list-formats lists "
+                                                "them all")
+        .arg(count);
 }
 
 QString ColourFormCaption(ColourForm form) {

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 namespace tinctara {
 
 // "Tinctara Ver  " and the project's version, two spaces between.
@@ -125,6 +127,10 @@ inline constexpr const char *LargeTextTargetCaption = "Large Text 3:1";
 inline constexpr const char *EnhancedTargetCaption = "Enhanced 7:1";
 // Opens the Samples window, whose own words are in samples/SamplesTexts.h.
 inline constexpr const char *OpenSamplesCaption = "Samples...";
+
+// The last entry of the Copy As submenu when the colour forms file holds more forms than it
+// lists: how many more, and where they all are.
+QString MoreUserFormsText(size_t count);
 
 // A built-in colour form in the Copy As submenu: what its text is, and its byte order where it
 // has one.

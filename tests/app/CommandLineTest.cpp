@@ -12,8 +12,11 @@
 
 #include <sys/stat.h>
 
+#include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <cstring>
 #include <ostream>
@@ -21,6 +24,7 @@
 #include <tuple>
 #include <vector>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -72,7 +76,8 @@ const std::string HelpText =
     "Usage: " + Program + " [options]\n" +
     R"(Shows a colour in three notations, derives a tuned colour from it and appends both to
 the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.
-Qt's own options (-platform, -style, ...) are accepted as well.
+Qt's own options (-platform, -style, ...) are accepted as well. Each of the program's
+options is given once at most.
 
 Examples, each with what it prints:
   tinctara --colour '&H000080FF&' --print --format css-hex  # #ff8000
@@ -104,22 +109,26 @@ Options:
                         colours of every record as a palette instead, gpl (GIMP)
                         or css (custom properties).
   --list-formats        Lists the formats' names, each with orange (255, 128,
-                        0) written in it, and exits.
-  --contrast <RRGGBB>   Prints the contrast ratio of the input colour given and
-                        this one, read as --hex reads it, and the levels passed:
-                        "10.16:1 AA AAA large-AA large-AAA", or "1.00:1 none".
-                        With --print, after the colour's line.
+                        0) written in it, and exits; with no other option.
+  --contrast <RRGGBB>   With a colour option (--colour, --hex, --value,
+                        --value-red-high or --rgb): prints the contrast ratio of
+                        that colour and this one, read as --hex reads it, and
+                        the levels passed: "10.16:1 AA AAA large-AA large-AAA",
+                        or "1.00:1 none". With --print, after the colour's line.
   --samples             Prints the records of the sample log ColorSMP.CSV in
-                        the working directory, newest last, as lines "date time
-                        RRGGBB RRGGBB comment" (input colour, then output
-                        colour), and exits.
+                        the working directory, newest last, one a line in five
+                        fields separated by tabs: date, time, input colour
+                        RRGGBB, output colour RRGGBB, comment; and exits. With
+                        no other option than --format.
   --pick                Picks the input colour from the screen first, without
-                        showing the window: with --print prints its line and
-                        exits, otherwise the window opens with it. A pick ended
-                        without a colour exits with status 4.
+                        showing the window: with --print prints its line, in the
+                        format --format chooses, and exits, otherwise the window
+                        opens with it. A pick ended without a colour exits with
+                        status 4.
 )";
-std::string Refusal(const char *message) {
-    return "tinctara: " + std::string(message) + "\n";
+// A hex text refused with the window's message, after the option and the text quoted.
+std::string HexRefusal(const std::string &optionAndText, const char *message) {
+    return "tinctara: " + optionAndText + ": " + message + "\n";
 }
 // A command the program does not take: the reason, then where to read the usage.
 std::string UsageError(const std::string &message) {
@@ -172,6 +181,12 @@ const std::string BuiltInFormats = "hex             FF8000\n"
                                    "vb              &H000080FF&\n"
                                    "win32-rgb       RGB(255, 128, 0)\n"
                                    "components      255, 128, 0\n";
+std::string SamplesAlone(const std::string &other) {
+    return "--samples prints the sample log and exits; it cannot go with " + other + ".";
+}
+std::string ListFormatsAlone(const std::string &other) {
+    return "--list-formats lists the formats and exits; it cannot go with " + other + ".";
+}
 const std::string PickWithAColour =
     UsageError("--pick takes the colour from the screen: give no colour option.");
 const std::string Version = "tinctara " TINCTARA_VERSION "\n";
@@ -199,24 +214,28 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"Rgb", {"--rgb", "255,128,0", "--print"}, Orange, "", 0},
         Invocation{
             "RgbLenient", {"--rgb", "300, 12.9 ,", "--print"}, "FF0C00 3327 255,12,0\n", "", 0},
-        Invocation{
-            "HexTooShort", {"--hex", "ff80", "--print"}, "", Refusal(expected::LengthRefusal), 2},
+        Invocation{"HexTooShort",
+                   {"--hex", "ff80", "--print"},
+                   "",
+                   HexRefusal("--hex 'ff80'", expected::LengthRefusal),
+                   2},
         Invocation{"HexBadCharacter",
                    {"--hex", "ff80zz", "--print"},
                    "",
-                   Refusal(expected::CharacterRefusal),
+                   HexRefusal("--hex 'ff80zz'", expected::CharacterRefusal),
                    2},
         Invocation{"HexFullWidth",
                    {"--hex", "ＦＦ８０００", "--print"},
                    "",
-                   Refusal(expected::CharacterRefusal),
+                   HexRefusal("--hex 'ＦＦ８０００'", expected::CharacterRefusal),
                    2},
-        Invocation{"HexEmpty", {"--hex", ""}, "", Refusal(expected::LengthRefusal), 2},
+        Invocation{
+            "HexEmpty", {"--hex", ""}, "", HexRefusal("--hex ''", expected::LengthRefusal), 2},
         // Refused before any window is needed, so also without a display.
         Invocation{"HexRefusedForTheWindow",
                    {"--hex", "#ff8000"},
                    "",
-                   Refusal(expected::LengthRefusal),
+                   HexRefusal("--hex '#ff8000'", expected::LengthRefusal),
                    2},
         Invocation{"RgbTwoComponents",
                    {"--rgb", "1,2", "--print"},
@@ -418,23 +437,23 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"ContrastTooShort",
                    {"--hex", "ff8000", "--contrast", "fff"},
                    "",
-                   Refusal(expected::LengthRefusal),
+                   HexRefusal("--contrast 'fff'", expected::LengthRefusal),
                    2},
         Invocation{"ContrastBadCharacter",
                    {"--hex", "ff8000", "--contrast", "ff80zz", "--print"},
                    "",
-                   Refusal(expected::CharacterRefusal),
+                   HexRefusal("--contrast 'ff80zz'", expected::CharacterRefusal),
                    2},
         Invocation{"ContrastFullWidth",
                    {"--hex", "ff8000", "--contrast", "ＦＦ８０００"},
                    "",
-                   Refusal(expected::CharacterRefusal),
+                   HexRefusal("--contrast 'ＦＦ８０００'", expected::CharacterRefusal),
                    2},
         // The colour is read before what it is compared with.
         Invocation{"ContrastAndColourBothRefused",
                    {"--hex", "ff80zz", "--contrast", "ff"},
                    "",
-                   Refusal(expected::CharacterRefusal),
+                   HexRefusal("--hex 'ff80zz'", expected::CharacterRefusal),
                    2},
         Invocation{"ContrastWithoutAColour", {"--contrast", "ffffff"}, "", NothingToCompare, 2},
         Invocation{"ContrastWithPrintWithoutAColour",
@@ -452,9 +471,89 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    UsageError("Missing value after '--contrast'."),
                    2},
-        Invocation{"ListFormats", {"--list-formats"}, BuiltInFormats, "", 0},
-        Invocation{"ListFormatsBeforeAColour",
+        // Every refusal names the option it is about and quotes its text on one line, cut and
+        // with its control characters escaped.
+        Invocation{"ContrastNotHexNamesContrast",
+                   {"--hex", "777777", "--contrast", "white"},
+                   "",
+                   HexRefusal("--contrast 'white'", expected::LengthRefusal),
+                   2},
+        Invocation{"ContrastHugeTextCut",
+                   {"--hex", "777777", "--contrast", Huge.left(100)},
+                   "",
+                   HexRefusal("--contrast '" + Sixty + "'", expected::LengthRefusal),
+                   2},
+        Invocation{"ColourLineEndsEscaped",
+                   {"--colour", "33023\r\n"},
+                   "",
+                   "tinctara: --colour: '33023\\r\\n' " + OrangeReadings,
+                   2},
+        Invocation{"HexControlsEscaped",
+                   {"--hex", QString::fromUtf8("ff\t\x1b[2J\\\u202e\u2028")},
+                   "",
+                   HexRefusal("--hex 'ff\\t\\x1B[2J\\\\\\u202E\\u2028'", expected::LengthRefusal),
+                   2},
+        Invocation{
+            "UnknownOptionEscaped", {"--bo\ngus"}, "", UsageError("Unknown option 'bo\\ngus'."), 2},
+        // Options that cannot go together, and an option given twice, are refused with the
+        // reason rather than some of them ignored.
+        Invocation{
+            "SamplesWithPick", {"--samples", "--pick"}, "", UsageError(SamplesAlone("--pick")), 2},
+        Invocation{"SamplesWithListFormats",
+                   {"--samples", "--list-formats"},
+                   "",
+                   UsageError(SamplesAlone("--list-formats")),
+                   2},
+        Invocation{"SamplesWithContrast",
+                   {"--samples", "--contrast", "ffffff"},
+                   "",
+                   UsageError(SamplesAlone("--contrast")),
+                   2},
+        Invocation{"ListFormatsWithAColour",
+                   {"--list-formats", "--hex", "ff0000"},
+                   "",
+                   UsageError(ListFormatsAlone("--hex")),
+                   2},
+        Invocation{"ListFormatsAfterAColour",
                    {"--colour", "33023", "--list-formats"},
+                   "",
+                   UsageError(ListFormatsAlone("--colour")),
+                   2},
+        Invocation{"ListFormatsWithPick",
+                   {"--pick", "--list-formats"},
+                   "",
+                   UsageError(ListFormatsAlone("--pick")),
+                   2},
+        Invocation{"ListFormatsWithFormat",
+                   {"--list-formats", "--format", "hex"},
+                   "",
+                   UsageError(ListFormatsAlone("--format")),
+                   2},
+        Invocation{"PickTwice", {"--pick", "--pick"}, "", UsageError("Give --pick once."), 2},
+        Invocation{"FormatTwice",
+                   {"--hex", "ff8000", "--print", "--format", "a", "--format", "b"},
+                   "",
+                   UsageError("Give --format once."),
+                   2},
+        Invocation{"PrintTwice",
+                   {"--hex", "ff8000", "--print", "--print"},
+                   "",
+                   UsageError("Give --print once."),
+                   2},
+        Invocation{"ListFormatsTwice",
+                   {"--list-formats", "--list-formats"},
+                   "",
+                   UsageError("Give --list-formats once."),
+                   2},
+        Invocation{
+            "SamplesTwice", {"--samples", "--samples"}, "", UsageError("Give --samples once."), 2},
+        // The help answers whatever else is given.
+        Invocation{
+            "HelpWithOptionsThatConflict", {"--samples", "--pick", "--help"}, HelpText, "", 0},
+        Invocation{"ListFormats", {"--list-formats"}, BuiltInFormats, "", 0},
+        // Qt's options go with it.
+        Invocation{"ListFormatsWithQtOptions",
+                   {"--list-formats", "-platform", "offscreen"},
                    BuiltInFormats,
                    "",
                    0},
@@ -539,21 +638,34 @@ INSTANTIATE_TEST_SUITE_P(
         SamplesInvocation{"Lines",
                           LogOf(TwoRecords),
                           {"--samples"},
-                          "2024/03/05 14:07:09 FFFFFF FFFFFF Comment to Log-Write\n"
-                          "3/5/24 2:07:09 PM FF8000 FFC080 warm, \"orange\"\n",
+                          "2024/03/05\t14:07:09\tFFFFFF\tFFFFFF\tComment to Log-Write\n"
+                          "3/5/24\t2:07:09 PM\tFF8000\tFFC080\twarm, \"orange\"\n",
                           Skipped,
                           0},
-        SamplesInvocation{"EmptyCommentEndsTheLine",
+        // Whatever blanks the locale's date and time hold, the tabs alone part the fields, and
+        // a tab in a hand-edited field is a blank.
+        SamplesInvocation{"FieldsApartWhateverTheLocaleWrote",
+                          LogOf("\r\nt\tab,2024. 03. 05.,10:42:51\xE2\x80\xAF"
+                                "AM\r\n"
+                                "InClr,0,0,255,16711680,DecHex0000FF\r\n"
+                                "OutClr,0,0,0,0,DecHex000000\r\n"),
+                          {"--samples"},
+                          "2024. 03. 05.\t10:42:51\u202f"
+                          "AM\t0000FF\t000000\tt ab\n",
+                          "",
+                          0,
+                          {"LC_ALL=en_US.UTF-8"}},
+        SamplesInvocation{"EmptyCommentIsAnEmptyField",
                           LogOf("\r\n,2024/03/05,14:07:09\r\nInClr,0,0,0,0,DecHex000000\r\n"
                                 "OutClr,0,0,0,0,DecHex000000\r\n"),
                           {"--samples"},
-                          "2024/03/05 14:07:09 000000 000000\n",
+                          "2024/03/05\t14:07:09\t000000\t000000\t\n",
                           "",
                           0},
         SamplesInvocation{"TornLastRecord",
                           LogOf(WhiteRecord + OrangeRecord.substr(0, 50)),
                           {"--samples"},
-                          "2024/03/05 14:07:09 FFFFFF FFFFFF Comment to Log-Write\n",
+                          "2024/03/05\t14:07:09\tFFFFFF\tFFFFFF\tComment to Log-Write\n",
                           "tinctara: ColorSMP.CSV: 2 lines skipped: part of no whole record\n",
                           0},
         SamplesInvocation{"EmptyLog", LogOf(""), {"--samples"}, "", "", 0},
@@ -562,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(
                           LogOf("\r\nGr\xFCn ??,05.03.24,14:07:09\r\nInClr,255,0,0,255,"
                                 "DecHexFF0000\r\nOutClr,0,0,0,0,DecHex000000\r\n"),
                           {"--samples"},
-                          "05.03.24 14:07:09 FF0000 000000 Grün ??\n",
+                          "05.03.24\t14:07:09\tFF0000\t000000\tGrün ??\n",
                           "",
                           0,
                           {"LC_ALL=de_DE"}},
@@ -606,7 +718,7 @@ INSTANTIATE_TEST_SUITE_P(
                           LogOf(TwoRecords),
                           {"--samples", "--format", "txt"},
                           "",
-                          UsageError("Unknown palette format 'txt': give gpl or css."),
+                          UsageError("--format with --samples takes gpl or css; 'txt' is neither."),
                           2},
         SamplesInvocation{
             "FormatWithoutSamples",
@@ -619,15 +731,13 @@ INSTANTIATE_TEST_SUITE_P(
                           LogOf(TwoRecords),
                           {"--samples", "--hex", "ff8000"},
                           "",
-                          UsageError("--samples prints the sample log: give it no colour and no "
-                                     "--print."),
+                          UsageError(SamplesAlone("--hex")),
                           2},
         SamplesInvocation{"SamplesWithPrint",
                           LogOf(TwoRecords),
                           {"--print", "--samples"},
                           "",
-                          UsageError("--samples prints the sample log: give it no colour and no "
-                                     "--print."),
+                          UsageError(SamplesAlone("--print")),
                           2}),
     [](const ::testing::TestParamInfo<SamplesInvocation> &info) {
         return std::string(info.param.name);
@@ -736,21 +846,37 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// How a fake server at a socket behaves.
+enum class Answers {
+    Never,          // only bound: it refuses every connection
+    Silently,       // listening: it takes connections into its backlog and never answers them
+    FirstEightBytes // it accepts, sends the first 8 bytes of a successful X setup reply, stalls
+};
+
 // A stream socket at a path, or at an abstract name when the path starts with a zero byte, held
-// for the test's lifetime. Listening, it takes connections into its backlog and never answers
-// them; only bound, it refuses every connection.
+// for the test's lifetime and answering as it is told.
 class FakeServer {
 public:
-    FakeServer(const std::string &path, bool listens) {
+    FakeServer(const std::string &path, Answers answers) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path, path.data(), path.size());
         const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
         descriptor_ = socket(AF_UNIX, SOCK_STREAM, 0);
         bound_ = bind(descriptor_, reinterpret_cast<const sockaddr *>(&address), length) == 0 &&
-                 (!listens || listen(descriptor_, 8) == 0);
+                 (answers == Answers::Never || listen(descriptor_, 8) == 0);
+        if (bound_ && answers == Answers::FirstEightBytes) {
+            answering_ = std::thread([this] { answerHalf(); });
+        }
     }
     ~FakeServer() {
+        stop_ = true;
+        if (answering_.joinable()) {
+            answering_.join();
+        }
+        for (const int held : held_) {
+            close(held);
+        }
         if (descriptor_ != -1) {
             close(descriptor_);
         }
@@ -760,8 +886,27 @@ public:
     bool bound() const { return bound_; }
 
 private:
+    // Success, protocol 11.0, and 32 more 4-byte units promised that never come.
+    void answerHalf() {
+        constexpr std::array<unsigned char, 8> Header{1, 0, 11, 0, 0, 0, 0, 32};
+        while (!stop_) {
+            pollfd waiting{descriptor_, POLLIN, 0};
+            if (poll(&waiting, 1, 50) != 1) {
+                continue;
+            }
+            const int connection = accept(descriptor_, nullptr, nullptr);
+            if (connection != -1) {
+                EXPECT_EQ(send(connection, Header.data(), Header.size(), MSG_NOSIGNAL), 8);
+                held_.push_back(connection);
+            }
+        }
+    }
+
     int descriptor_ = -1;
     bool bound_ = false;
+    std::atomic<bool> stop_ = false;
+    std::vector<int> held_;
+    std::thread answering_;
 };
 
 // The abstract socket libxcb tries first for display N.
@@ -776,12 +921,13 @@ class StartupFailureTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         sockets = new QTemporaryDir;
-        deadWayland =
-            std::make_unique<FakeServer>(sockets->filePath("dead-wayland").toStdString(), false);
-        hungWayland =
-            std::make_unique<FakeServer>(sockets->filePath("hung-wayland").toStdString(), true);
-        hungX = FreeXDisplay(true, hungXDisplay);
-        deadX = FreeXDisplay(false, deadXDisplay);
+        deadWayland = std::make_unique<FakeServer>(sockets->filePath("dead-wayland").toStdString(),
+                                                   Answers::Never);
+        hungWayland = std::make_unique<FakeServer>(sockets->filePath("hung-wayland").toStdString(),
+                                                   Answers::Silently);
+        hungX = FreeXDisplay(Answers::Silently, hungXDisplay);
+        halfX = FreeXDisplay(Answers::FirstEightBytes, halfXDisplay);
+        deadX = FreeXDisplay(Answers::Never, deadXDisplay);
         StartXvfbWithCookie();
     }
     static void TearDownTestSuite() {
@@ -789,6 +935,7 @@ protected:
         xvfb->waitForFinished();
         delete xvfb;
         hungX.reset();
+        halfX.reset();
         deadX.reset();
         hungWayland.reset();
         deadWayland.reset();
@@ -797,9 +944,9 @@ protected:
 
     // An X display number no one uses, held by a socket at its abstract name: far above the
     // numbers Xvfb -displayfd hands out, and taken only if no other process holds it.
-    static std::unique_ptr<FakeServer> FreeXDisplay(bool listens, int &display) {
+    static std::unique_ptr<FakeServer> FreeXDisplay(Answers answers, int &display) {
         for (display = 59000; display < 59200; ++display) {
-            auto server = std::make_unique<FakeServer>(XSocketName(display), listens);
+            auto server = std::make_unique<FakeServer>(XSocketName(display), answers);
             if (server->bound() && !QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(display))) {
                 return server;
             }
@@ -857,8 +1004,10 @@ protected:
     static std::unique_ptr<FakeServer> deadWayland;
     static std::unique_ptr<FakeServer> hungWayland;
     static std::unique_ptr<FakeServer> hungX;
+    static std::unique_ptr<FakeServer> halfX;
     static std::unique_ptr<FakeServer> deadX;
     static int hungXDisplay;
+    static int halfXDisplay;
     static int deadXDisplay;
     static QProcess *xvfb;
     static QString xvfbDisplay;
@@ -870,8 +1019,10 @@ QTemporaryDir *StartupFailureTest::sockets = nullptr;
 std::unique_ptr<FakeServer> StartupFailureTest::deadWayland;
 std::unique_ptr<FakeServer> StartupFailureTest::hungWayland;
 std::unique_ptr<FakeServer> StartupFailureTest::hungX;
+std::unique_ptr<FakeServer> StartupFailureTest::halfX;
 std::unique_ptr<FakeServer> StartupFailureTest::deadX;
 int StartupFailureTest::hungXDisplay = 0;
+int StartupFailureTest::halfXDisplay = 0;
 int StartupFailureTest::deadXDisplay = 0;
 QProcess *StartupFailureTest::xvfb = nullptr;
 QString StartupFailureTest::xvfbDisplay;
@@ -879,10 +1030,11 @@ QString StartupFailureTest::wrongAuth;
 QString StartupFailureTest::goodAuth;
 
 TEST_F(StartupFailureTest, EachEndsWithOneLineNamingTheCause) {
-    ASSERT_TRUE(hungX && deadX) << "no free X display numbers above 59000";
+    ASSERT_TRUE(hungX && halfX && deadX) << "no free X display numbers above 59000";
     ASSERT_TRUE(hungWayland->bound() && deadWayland->bound());
     ASSERT_FALSE(xvfbDisplay.isEmpty() || xvfbDisplay == ":") << "Xvfb did not start";
     const QString hungXName = QString(":%1").arg(hungXDisplay);
+    const QString halfXName = QString(":%1").arg(halfXDisplay);
     const QString deadXName = QString(":%1").arg(deadXDisplay);
     const QString hungWaylandPath = sockets->filePath("hung-wayland");
     const QString deadWaylandPath = sockets->filePath("dead-wayland");
@@ -905,6 +1057,10 @@ TEST_F(StartupFailureTest, EachEndsWithOneLineNamingTheCause) {
              {{},
               {"DISPLAY=" + hungXName},
               "the X display '" + hungXName.toStdString() + "' did not answer within 5 seconds"},
+             // The start of a setup reply is no answer until the rest of it has come.
+             {{},
+              {"DISPLAY=" + halfXName},
+              "the X display '" + halfXName.toStdString() + "' did not answer within 5 seconds"},
              {{},
               {"DISPLAY=" + xvfbDisplay, "XAUTHORITY=" + wrongAuth},
               "the X display '" + xvfbDisplay.toStdString() +

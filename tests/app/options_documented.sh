@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # options_documented.sh PROGRAM MAN_PAGE README: every option the program's --help lists has an
-# entry in the man page's OPTIONS section and a row in README's option table.
+# entry in the man page's OPTIONS section and a row in README's option table, and the man page's
+# SYNOPSIS and README's usage lines show the same commands.
 set -euo pipefail
 program=$1
 man_page=$2
@@ -41,5 +42,16 @@ while read -r option; do
         missing=1
     }
 done <<<"$options"
+# The commands one a line, blanks squeezed: the man page as groff lays it out on a line wide
+# enough for each, README's usage block with its continuation lines joined.
+man_synopsis=$(groff -man -Tascii -rLL=300n -P-cbou "$man_page" 2>/dev/null |
+    sed -n '/^SYNOPSIS$/,/^[A-Z]/{/^ /p}' | tr -s ' ' | sed 's/^ //')
+readme_usage=$(sed -n '/^## Command line$/,/^| Option | Effect |$/{/^    /p}' "$readme" |
+    sed -e ':a' -e '$!N' -e 's/\n      *\[/ [/' -e 'ta' -e 'P;D' | tr -s ' ' | sed 's/^ //')
+[[ -n $man_synopsis && $man_synopsis == "$readme_usage" ]] || {
+    echo "FAIL: the SYNOPSIS of $man_page and the usage lines of $readme differ:" >&2
+    diff <(echo "$man_synopsis") <(echo "$readme_usage") >&2 || true
+    missing=1
+}
 ((missing == 0)) || exit 1
 echo "documented: $(paste -sd ' ' <<<"$options")"

@@ -165,6 +165,39 @@ TEST_F(CopyAsMenuTest, TheUsersFormsFollowTheBuiltInOnesAndAnEditShowsAtTheNextO
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("255\t&255"));
 }
 
+// The file is read again when it changed, also to text of the same length.
+TEST_F(CopyAsMenuTest, AnEditOfTheSameLengthShowsAtTheNextOpening) {
+    typeInto("InFFTXT", "FF8000");
+    click("BTN_FF");
+    writeFormsFile("one = {r}\n");
+    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({"-", "255\tone"}));
+    writeFormsFile("two = {g}\n");
+    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({"-", "128\ttwo"}));
+}
+
+// A file of more forms than a menu can show lists the first 25 and counts the rest in an entry
+// that cannot be chosen.
+TEST_F(CopyAsMenuTest, AFileOfManyFormsListsTheFirstAndCountsTheRest) {
+    typeInto("InFFTXT", "FF8000");
+    click("BTN_FF");
+    QByteArray text;
+    QStringList entries = OrangeEntries + QStringList("-");
+    for (int i = 1; i <= 40; ++i) {
+        text += "f" + QByteArray::number(i) + " = {b}" + QByteArray::number(i) + "\n";
+        if (i <= 25) {
+            entries << "0" + QString::number(i) + "\tf" + QString::number(i);
+        }
+    }
+    writeFormsFile(text);
+    entries << "15 more forms: tinctara --list-formats lists them all";
+    EXPECT_EQ(copyAsEntries("InCLRPIC"), entries);
+    QMenu *submenu = openCopyAs("InCLRPIC");
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_FALSE(submenu->actions().constLast()->isEnabled());
+    QTest::keyClick(submenu, Qt::Key_Escape);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
 TEST_F(CopyAsMenuTest, ABrokenFormsFileLeavesTheBuiltInForms) {
     typeInto("InFFTXT", "FF8000");
     click("BTN_FF");

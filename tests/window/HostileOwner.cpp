@@ -3,7 +3,9 @@
 // target it is asked for, a line each. MODE "silent" never answers; "huge-targets" offers a
 // TARGETS list of 200 000 atoms, refuses application/x-color and gives "#123456" as
 // UTF8_STRING; "bad-x-color" gives "red" as application/x-color and "#123456" as UTF8_STRING;
-// "stalled-incr" starts every transfer in parts (INCR) and never sends one. "silent-drag" owns
+// "stalled-incr" starts every transfer in parts (INCR) and never sends one; "text-everywhere TEXT"
+// gives TEXT under every target asked for, TARGETS and application/x-color too, typed as the
+// target, as xclip gives its text. "silent-drag" owns
 // the drag's selection instead, drags x-color and text over the window at the screen point,
 // drops them there once the window has answered, and never answers a request for the data.
 // Ends when another client takes the selection.
@@ -45,14 +47,19 @@ void Put(const xcb_selection_request_event_t *request, xcb_atom_t type, uint8_t 
                         type, format, count, data);
 }
 
-// Answers the request as the mode says: true when it gave the property, false to refuse.
-bool Answer(const char *mode, const xcb_selection_request_event_t *request) {
+// Answers the request as the mode says, with the mode's text: true when it gave the property,
+// false to refuse.
+bool Answer(const char *mode, const char *text, const xcb_selection_request_event_t *request) {
     static xcb_atom_t targets, xColor, utf8, incr;
     if (targets == XCB_ATOM_NONE) {
         targets = Atom("TARGETS");
         xColor = Atom("application/x-color");
         utf8 = Atom("UTF8_STRING");
         incr = Atom("INCR");
+    }
+    if (std::strcmp(mode, "text-everywhere") == 0) {
+        Put(request, request->target, 8, static_cast<uint32_t>(std::strlen(text)), text);
+        return true;
     }
     if (std::strcmp(mode, "stalled-incr") == 0) {
         const uint32_t size = 7;
@@ -110,11 +117,13 @@ void DragOver(xcb_window_t source, xcb_window_t target, uint32_t x, uint32_t y) 
 
 int main(int argc, char *argv[]) {
     const bool drag = argc == 5 && std::strcmp(argv[1], "silent-drag") == 0;
-    if (argc != 2 && !drag) {
+    const bool texted = argc == 3 && std::strcmp(argv[1], "text-everywhere") == 0;
+    if (argc != 2 && !drag && !texted) {
         std::fprintf(stderr, "usage: tinctara_hostile_owner silent|huge-targets|bad-x-color|"
-                             "stalled-incr | silent-drag WINDOW X Y\n");
+                             "stalled-incr | text-everywhere TEXT | silent-drag WINDOW X Y\n");
         return 2;
     }
+    const char *text = texted ? argv[2] : "";
     const char *mode = drag ? "silent" : argv[1];
     connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
@@ -165,7 +174,7 @@ int main(int argc, char *argv[]) {
                 notify.selection = request->selection;
                 notify.target = request->target;
                 notify.property =
-                    Answer(mode, request) ? request->property : xcb_atom_t{XCB_ATOM_NONE};
+                    Answer(mode, text, request) ? request->property : xcb_atom_t{XCB_ATOM_NONE};
                 xcb_send_event(connection, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT,
                                reinterpret_cast<const char *>(&notify));
             }

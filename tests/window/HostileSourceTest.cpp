@@ -164,5 +164,44 @@ TEST_F(HostileOwnerTest, ABadXColorLeavesTheTextBesideIt) {
     EXPECT_TRUE(messages_.shown().empty());
 }
 
+// An owner that gives its text under every target, application/x-color too: the text is read as
+// text, as the same text from an owner of text alone, never its bytes as a colour's fields.
+struct TextEverywhere {
+    const char *name;
+    const char *text;
+    QStringList input; // the input side's five boxes after the paste
+    bool refused;      // the paste holds no colour and says so
+};
+
+void PrintTo(const TextEverywhere &c, std::ostream *os) {
+    *os << c.text;
+}
+
+class TextEverywhereTest : public HostileOwnerTest,
+                           public ::testing::WithParamInterface<TextEverywhere> {};
+
+TEST_P(TextEverywhereTest, TheTextIsReadAsText) {
+    makeOrangeOutputAndBlueInput();
+    ASSERT_NO_FATAL_FAILURE(startOwner({"text-everywhere", GetParam().text}));
+    chooseEntry("InCLRPIC", Qt::Key_V);
+    if (GetParam().refused) {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !messages_.shown().empty(); }, 10000));
+        EXPECT_EQ(messages_.shown().front().text, expected::ClipboardRefusal);
+    } else {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return inputTexts() != BlueTexts; }, 10000));
+        EXPECT_TRUE(messages_.shown().empty());
+    }
+    EXPECT_EQ(inputTexts(), GetParam().input);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, TextEverywhereTest,
+    ::testing::Values(
+        // Read as bytes these were 363732, 663830 and 463030.
+        TextEverywhere{"White", "16777215", {"255", "255", "255", "16777215", "FFFFFF"}, false},
+        TextEverywhere{"BlankedHex", " ff8000 ", OrangeTexts, false},
+        TextEverywhere{"EightHexDigits", "FF8000FF", BlueTexts, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tinctara::test
