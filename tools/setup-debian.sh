@@ -34,6 +34,7 @@ test_packages=(
     devscripts
     dpkg-dev
     file
+    groff-base
     imagemagick
     libbenchmark-dev
     libclang-rt-14-dev
