@@ -112,6 +112,18 @@ TEST(ComposeThePalette, CssNamesStayUniqueAgainstNumberedOnes) {
               "    --red-4: #ff0000;\n}\n");
 }
 
+// A numbered name a later comment takes itself is skipped by the numbers that follow.
+TEST(ComposeThePalette, CssNumbersGoOnPastANameTakenInBetween) {
+    std::vector<SampleRecord> records;
+    for (const char *comment : {"red", "red", "red 3", "red", "red", "red 2"}) {
+        records.push_back(
+            {comment, "d", "t", Colour("FF0000", 255, 0, 0), Colour("FF0000", 255, 0, 0)});
+    }
+    EXPECT_EQ(ComposePalette(PaletteFormat::Css, PaletteSides::Input, "", records),
+              ":root {\n    --red: #ff0000;\n    --red-2: #ff0000;\n    --red-3: #ff0000;\n"
+              "    --red-4: #ff0000;\n    --red-5: #ff0000;\n    --red-2-2: #ff0000;\n}\n");
+}
+
 struct NameCase {
     const char *name;
     std::string text;
