@@ -59,7 +59,7 @@ inline const std::string &LogOf(int records, bool forAppends = false) {
     auto [entry, made] = logs.try_emplace({records, forAppends});
     if (made) {
         entry->second = (RunFolder() / ("ColorSMP-" + std::to_string(records) +
-                                          (forAppends ? "-a" : "") + ".CSV"))
+                                        (forAppends ? "-a" : "") + ".CSV"))
                             .string();
         std::ofstream out(entry->second, std::ios::binary);
         for (int i = 0; i < records; ++i) {
