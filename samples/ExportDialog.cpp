@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -74,7 +75,10 @@ ExportDialog::ExportDialog(bool hasSelection, QWidget *parent)
     form->addRow(ExportFormatCaption, format_);
     form->addRow(ExportSidesCaption, sides_);
     form->addRow(QString(), selectedOnly_);
-    form->addRow(ExportFileCaption, fileRow);
+    // A row of a layout gets no buddy from the form, and without one the label shows its "&".
+    auto *fileLabel = new QLabel(ExportFileCaption, this);
+    fileLabel->setBuddy(path_);
+    form->addRow(fileLabel, fileRow);
     form->addRow(buttons);
 
     connect(format_, &QComboBox::currentIndexChanged, this, &ExportDialog::matchSuffix);

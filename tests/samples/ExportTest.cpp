@@ -1,11 +1,13 @@
 #include "SamplesFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -137,6 +139,34 @@ TEST_F(ExportTest, WithoutASelectionOffersAllRowsOnly) {
     EXPECT_TRUE(file->text().endsWith("/ColorSMP.gpl")) << file->text().toStdString();
     dialog->findChild<QComboBox *>("ExportFormat")->setCurrentIndex(1);
     EXPECT_TRUE(file->text().endsWith("/ColorSMP.css")) << file->text().toStdString();
+    dialog->reject();
+}
+
+// Each label's access key focuses its box: Alt+O the form, Alt+C the colours, Alt+F the file.
+TEST_F(ExportTest, EachLabelsAccessKeyFocusesItsBox) {
+    writeLog(ThreeRecords());
+    openWindow();
+    QTest::mouseClick(exportButton(), Qt::LeftButton);
+    auto *dialog = window().findChild<QDialog *>("ExportDialog");
+    ASSERT_NE(dialog, nullptr);
+    // The offscreen platform leaves the window that opened the dialog active.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+    for (const auto &[key, box] :
+         {std::pair{Qt::Key_F, "ExportPath"}, std::pair{Qt::Key_O, "ExportFormat"},
+          std::pair{Qt::Key_C, "ExportSides"}}) {
+        QTest::keyClick(dialog, key, Qt::AltModifier);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString(box));
+    }
+    auto *path = dialog->findChild<QLineEdit *>("ExportPath");
+    QStringList shown;
+    for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->buddy() == path) {
+            shown << label->text();
+        }
+    }
+    EXPECT_EQ(shown, QStringList({"&File:"})) << "one label, its & an access key";
     dialog->reject();
 }
 
