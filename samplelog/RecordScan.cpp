@@ -82,62 +82,89 @@ bool IsCommentLine(std::string_view line) {
            line.rfind(',', last - 1) != std::string_view::npos;
 }
 
-bool HoldsText(std::string_view line) {
-    return !line.empty() && line != "\r";
-}
-
-// What the lines from `at` give: a whole record, no record, or not yet known for want of bytes.
-enum class Reading { Record, NoRecord, Pending };
-
-Reading ReadingAt(std::string_view bytes, size_t at, size_t &next) {
-    const Line comment = LineAt(bytes, at);
-    if (!comment.complete) {
-        return Reading::Pending;
-    }
-    next = comment.next;
-    if (!IsCommentLine(comment.text)) {
-        return Reading::NoRecord;
-    }
-    const Line input = LineAt(bytes, comment.next);
-    if (!input.complete) {
-        return Reading::Pending;
-    }
-    if (!ParseColourLine(input.text, "InClr")) {
-        return Reading::NoRecord;
-    }
-    const Line output = LineAt(bytes, input.next);
-    if (!output.complete) {
-        return Reading::Pending;
-    }
-    if (!ParseColourLine(output.text, "OutClr")) {
-        return Reading::NoRecord;
-    }
-    next = output.next;
-    return Reading::Record;
-}
+// "OutClr,255,255,255,16777215,DecHexFFFFFF" and its CR: no colour line is longer.
+constexpr size_t MaxColourLineBytes = 42;
 
 } // namespace
 
+RecordScanner::RecordScanner(uint64_t start) : lineStart_(start) {
+    lines_.reserve(3);
+    head_.reserve(MaxColourLineBytes);
+}
+
+size_t RecordScanner::pendingLines() const {
+    size_t pending = 0;
+    for (const LineKind &line : lines_) {
+        pending += line.holdsText;
+    }
+    // The line still without its line break, as it is: a lone CR holds nothing.
+    return pending + (lineLength_ > 1 || (lineLength_ == 1 && first_ != '\r'));
+}
+
+void RecordScanner::take(std::string_view bytes, std::vector<uint64_t> &offsets) {
+    while (!bytes.empty()) {
+        const size_t lineBreak = bytes.find('\n');
+        const std::string_view part = bytes.substr(0, lineBreak);
+        if (!part.empty()) {
+            first_ = lineLength_ == 0 ? part.front() : first_;
+            last_ = part.back();
+            for (size_t comma = part.find(','); comma != std::string_view::npos && commas_ < 2;
+                 comma = part.find(',', comma + 1)) {
+                ++commas_;
+            }
+            if (lineLength_ < MaxColourLineBytes) {
+                head_.append(part.substr(0, MaxColourLineBytes - lineLength_));
+            }
+            lineLength_ += part.size();
+        }
+        if (lineBreak == std::string_view::npos) {
+            return;
+        }
+        endLine(offsets);
+        bytes.remove_prefix(lineBreak + 1);
+    }
+}
+
+void RecordScanner::endLine(std::vector<uint64_t> &offsets) {
+    // The line's text without its CR LF or LF.
+    const uint64_t length = lineLength_ > 0 && last_ == '\r' ? lineLength_ - 1 : lineLength_;
+    LineKind line{.offset = lineStart_,
+                  .holdsText = length > 1 || (length == 1 && first_ != '\r'),
+                  .comment = commas_ >= 2};
+    if (lineLength_ <= MaxColourLineBytes) {
+        const std::string_view text = std::string_view(head_).substr(0, length);
+        line.input = ParseColourLine(text, "InClr").has_value();
+        line.output = ParseColourLine(text, "OutClr").has_value();
+    }
+    lines_.push_back(line);
+    lineStart_ += lineLength_ + 1;
+    lineLength_ = 0;
+    commas_ = 0;
+    head_.clear();
+    // A comment line, an input line, an output line make a record; where one of them is
+    // missing, the first line is part of none and the reading goes on at the second.
+    while (!lines_.empty()) {
+        if (!lines_[0].comment || (lines_.size() > 1 && !lines_[1].input) ||
+            (lines_.size() > 2 && !lines_[2].output)) {
+            skippedLines_ += lines_[0].holdsText;
+            lines_.erase(lines_.begin());
+            continue;
+        }
+        if (lines_.size() == 3) {
+            offsets.push_back(lines_[0].offset);
+            lines_.clear();
+        }
+        break;
+    }
+}
+
 ScannedRecords ScanRecords(std::string_view bytes) {
+    RecordScanner scanner;
     ScannedRecords scanned;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        size_t next = at;
-        const Reading reading = ReadingAt(bytes, at, next);
-        if (reading == Reading::Pending) {
-            break;
-        }
-        if (reading == Reading::Record) {
-            scanned.offsets.push_back(at);
-        } else if (HoldsText(LineAt(bytes, at).text)) {
-            ++scanned.skippedLines;
-        }
-        at = next;
-    }
-    scanned.pendingFrom = at;
-    for (size_t line = at; line < bytes.size(); line = LineAt(bytes, line).next) {
-        scanned.pendingLines += HoldsText(LineAt(bytes, line).text);
-    }
+    scanner.take(bytes, scanned.offsets);
+    scanned.skippedLines = scanner.skippedLines();
+    scanned.pendingFrom = scanner.pendingFrom();
+    scanned.pendingLines = scanner.pendingLines();
     return scanned;
 }
 
