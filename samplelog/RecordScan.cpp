@@ -82,20 +82,39 @@ bool IsCommentLine(std::string_view line) {
            line.rfind(',', last - 1) != std::string_view::npos;
 }
 
+bool HoldsText(std::string_view line) {
+    return !line.empty() && line != "\r";
+}
+
 // "OutClr,255,255,255,16777215,DecHexFFFFFF" and its CR: no colour line is longer.
 constexpr size_t MaxColourLineBytes = 42;
 
+// A line's text without its CR, before its LF.
+std::string_view LineText(std::string_view line) {
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+}
+
 } // namespace
 
+// A line that comes first in the record being read can only be its comment line, and one that
+// comes second its comment or input line: a line moves nearer the first only when one before
+// it is found part of no record. A colour line holds commas enough for a comment line.
+RecordScanner::LineKind RecordScanner::KindOf(std::string_view text) const {
+    LineKind line{.holdsText = HoldsText(text),
+                  .input = lineCount_ >= 1 && ParseColourLine(text, "InClr").has_value(),
+                  .output = lineCount_ == 2 && ParseColourLine(text, "OutClr").has_value()};
+    line.comment = line.input || line.output || IsCommentLine(text);
+    return line;
+}
+
 RecordScanner::RecordScanner(uint64_t start) : lineStart_(start) {
-    lines_.reserve(3);
     head_.reserve(MaxColourLineBytes);
 }
 
 size_t RecordScanner::pendingLines() const {
     size_t pending = 0;
-    for (const LineKind &line : lines_) {
-        pending += line.holdsText;
+    for (size_t line = 0; line < lineCount_; ++line) {
+        pending += lines_[line].holdsText;
     }
     // The line still without its line break, as it is: a lone CR holds nothing.
     return pending + (lineLength_ > 1 || (lineLength_ == 1 && first_ != '\r'));
@@ -104,55 +123,61 @@ size_t RecordScanner::pendingLines() const {
 void RecordScanner::take(std::string_view bytes, std::vector<uint64_t> &offsets) {
     while (!bytes.empty()) {
         const size_t lineBreak = bytes.find('\n');
-        const std::string_view part = bytes.substr(0, lineBreak);
-        if (!part.empty()) {
-            first_ = lineLength_ == 0 ? part.front() : first_;
-            last_ = part.back();
-            for (size_t comma = part.find(','); comma != std::string_view::npos && commas_ < 2;
-                 comma = part.find(',', comma + 1)) {
-                ++commas_;
-            }
-            if (lineLength_ < MaxColourLineBytes) {
-                head_.append(part.substr(0, MaxColourLineBytes - lineLength_));
-            }
-            lineLength_ += part.size();
-        }
         if (lineBreak == std::string_view::npos) {
+            extendLine(bytes);
             return;
         }
-        endLine(offsets);
+        if (lineLength_ == 0) {
+            // The usual case, a line whole in the bytes: it is looked at where it lies.
+            endLine(KindOf(LineText(bytes.substr(0, lineBreak))), lineBreak, offsets);
+        } else {
+            extendLine(bytes.substr(0, lineBreak));
+            const uint64_t length = lineLength_ - (last_ == '\r');
+            endLine(lineLength_ <= MaxColourLineBytes
+                        ? KindOf(std::string_view(head_).substr(0, length))
+                        : LineKind{.holdsText = true, .comment = commas_ >= 2},
+                    lineLength_, offsets);
+        }
         bytes.remove_prefix(lineBreak + 1);
     }
 }
 
-void RecordScanner::endLine(std::vector<uint64_t> &offsets) {
-    // The line's text without its CR LF or LF.
-    const uint64_t length = lineLength_ > 0 && last_ == '\r' ? lineLength_ - 1 : lineLength_;
-    LineKind line{.offset = lineStart_,
-                  .holdsText = length > 1 || (length == 1 && first_ != '\r'),
-                  .comment = commas_ >= 2};
-    if (lineLength_ <= MaxColourLineBytes) {
-        const std::string_view text = std::string_view(head_).substr(0, length);
-        line.input = ParseColourLine(text, "InClr").has_value();
-        line.output = ParseColourLine(text, "OutClr").has_value();
+void RecordScanner::extendLine(std::string_view part) {
+    if (part.empty()) {
+        return;
     }
-    lines_.push_back(line);
-    lineStart_ += lineLength_ + 1;
+    first_ = lineLength_ == 0 ? part.front() : first_;
+    last_ = part.back();
+    for (size_t comma = part.find(','); comma != std::string_view::npos && commas_ < 2;
+         comma = part.find(',', comma + 1)) {
+        ++commas_;
+    }
+    if (lineLength_ < MaxColourLineBytes) {
+        head_.append(part.substr(0, MaxColourLineBytes - lineLength_));
+    }
+    lineLength_ += part.size();
+}
+
+void RecordScanner::endLine(LineKind line, uint64_t length, std::vector<uint64_t> &offsets) {
+    line.offset = lineStart_;
+    lines_[lineCount_++] = line;
+    lineStart_ += length + 1;
     lineLength_ = 0;
     commas_ = 0;
     head_.clear();
     // A comment line, an input line, an output line make a record; where one of them is
     // missing, the first line is part of none and the reading goes on at the second.
-    while (!lines_.empty()) {
-        if (!lines_[0].comment || (lines_.size() > 1 && !lines_[1].input) ||
-            (lines_.size() > 2 && !lines_[2].output)) {
+    while (lineCount_ > 0) {
+        if (!lines_[0].comment || (lineCount_ > 1 && !lines_[1].input) ||
+            (lineCount_ > 2 && !lines_[2].output)) {
             skippedLines_ += lines_[0].holdsText;
-            lines_.erase(lines_.begin());
+            std::copy(lines_.begin() + 1, lines_.begin() + lineCount_, lines_.begin());
+            --lineCount_;
             continue;
         }
-        if (lines_.size() == 3) {
+        if (lineCount_ == 3) {
             offsets.push_back(lines_[0].offset);
-            lines_.clear();
+            lineCount_ = 0;
         }
         break;
     }

@@ -8,6 +8,7 @@
 
 #include "samplelog/SampleRecord.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -53,7 +54,7 @@ public:
     uint64_t end() const { return lineStart_ + lineLength_; }
     // Where the lines begin that may still become a record once more bytes follow; end() when
     // none do.
-    uint64_t pendingFrom() const { return lines_.empty() ? lineStart_ : lines_.front().offset; }
+    uint64_t pendingFrom() const { return lineCount_ == 0 ? lineStart_ : lines_[0].offset; }
     // The lines from there on that hold more than a CR.
     size_t pendingLines() const;
     // The lines before pendingFrom() that are part of no record.
@@ -68,9 +69,14 @@ private:
         bool input = false;   // a whole "InClr" line
         bool output = false;  // a whole "OutClr" line
     };
-    void endLine(std::vector<uint64_t> &offsets);
+    LineKind KindOf(std::string_view text) const;
+    // Takes more bytes of the line being read, its line break not among them.
+    void extendLine(std::string_view part);
+    // The line being read ends after length bytes, its line break not counted.
+    void endLine(LineKind line, uint64_t length, std::vector<uint64_t> &offsets);
 
-    std::vector<LineKind> lines_; // the whole lines of the record being read, up to three
+    std::array<LineKind, 3> lines_; // the whole lines of the record being read ...
+    size_t lineCount_ = 0;          // ... so many of them
     size_t skippedLines_ = 0;
     // The line being read: where it begins, its bytes so far, and what they tell.
     uint64_t lineStart_ = 0;
