@@ -66,6 +66,8 @@ public:
     Followed follow();
 
     size_t size() const { return offsets_.size(); }
+    // Where the record at the position begins in the file.
+    uint64_t offsetOf(size_t position) const { return offsets_[offsets_.size() - 1 - position]; }
     // Lines that make no whole record, in the part of the file indexed so far; the lines of a
     // record still torn at the end of the file count until it is whole.
     size_t skippedLines() const {

@@ -170,8 +170,7 @@ void SamplesWindow::showStatus() {
     if (const std::optional<LogReadFailure> &failure = model_->failure()) {
         status_->setText(UnreadableLogText(QFileInfo(path_).fileName(), *failure));
     } else {
-        status_->setText(SamplesStatusText(model_->recordCount(), model_->skippedLines(),
-                                           model_->indexedPercent(), model_->searching()));
+        status_->setText(SamplesStatusText(model_->status()));
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(SamplesWindowTest, AnAppendedRecordShowsUpOnTop) {
     openWindow();
     appendLog(Record("appended", "2024/03/08,11:00:00", "0,255,0,65280,DecHex00FF00",
                      "0,128,0,32768,DecHex008000"));
-    QTRY_COMPARE_WITH_TIMEOUT(table()->model()->rowCount(), 4, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return table()->model()->rowCount() == 4; }, 5000));
     EXPECT_EQ(rows().front(),
               QString("appended | 2024/03/08 11:00:00 | 00FF00 | 65280 | 008000 | 32768"));
     EXPECT_EQ(status(), QString("4 records"));
@@ -100,7 +100,7 @@ TEST_F(SamplesWindowTest, AnAppendUnderAFilterShowsWhenItMatches) {
         Record("not this", "2024/03/08,11:00:00", "0,0,0,0,DecHex000000", "0,0,0,0,DecHex000000") +
         Record("orange late", "2024/03/08,11:01:00", "255,128,0,33023,DecHexFF8000",
                "0,0,0,0,DecHex000000"));
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QString("5 records"), 5000);
+    waitForStatus("5 records; 2 matches");
     EXPECT_EQ(rows(), QStringList({
                           "orange late | 2024/03/08 11:01:00 | FF8000 | 33023 | 000000 | 0",
                           "orange, warm | 2024/03/05 14:08:00 | FF8000 | 33023 | 804000 | 16512",
@@ -115,7 +115,7 @@ TEST_F(SamplesWindowTest, ALargeLogShowsItsNewestRowsFirstAndFillsInTheRest) {
     EXPECT_LT(table()->model()->rowCount(), 3000);
     EXPECT_EQ(table()->model()->index(0, 0).data().toString(), QString("2999"));
     EXPECT_TRUE(status().contains("; reading older records: ")) << status().toStdString();
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QString("3000 records"), 10000);
+    waitForStatus("3000 records");
     EXPECT_EQ(table()->model()->rowCount(), 3000);
     EXPECT_EQ(table()->model()->index(2999, 0).data().toString(), QString("0"));
 }
@@ -128,7 +128,7 @@ TEST_F(SamplesWindowTest, AFilterTypedWhileTheLogIsReadFindsTheOlderRecordsToo) 
     QTest::keyClicks(filter(), "29");
     EXPECT_EQ(table()->model()->index(0, 0).data().toString(), QString("2999"));
     EXPECT_LT(table()->model()->rowCount(), 159);
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QString("3000 records"), 10000);
+    waitForStatus("3000 records; 159 matches");
     const QAbstractItemModel *model = table()->model();
     ASSERT_EQ(model->rowCount(), 159);
     EXPECT_EQ(model->index(1, 0).data().toString(), QString("2998"));
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SamplesWindowTest, ALogThatAppearsLaterIsShown) {
     openWindow();
     writeLog(ThreeRecords());
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QString("3 records"), 5000);
+    waitForStatus("3 records");
     EXPECT_EQ(rows().size(), 3);
 }
 
