@@ -23,7 +23,7 @@ class PaletteExport : public QObject {
     Q_OBJECT
 public:
     // About 10 ms of reading and composing each.
-    static constexpr int SliceRecords = 10000;
+    static constexpr int SliceRecords = 5000;
 
     // Rows first .. first + count - 1.
     struct Rows {

@@ -274,7 +274,7 @@ TEST_F(ExportTest, ALargeLogIsWrittenInSlicesBetweenEvents) {
         ++steps;
         ASSERT_LT(steps, 100000);
     }
-    EXPECT_GE(steps, 3) << "30 000 records in slices of 10 000 at most";
+    EXPECT_GE(steps, 3) << "30 000 records in slices of 5 000 at most";
     QByteArray expected = "GIMP Palette\nName: all\nColumns: 0\n";
     for (int i = 29999; i >= 0; --i) {
         expected += "255 128 0\t" + QByteArray::number(i) + '\n';
@@ -306,7 +306,7 @@ TEST_F(ExportTest, CancelledLeavesNoPartOfThePalette) {
         auto *progress = window().findChild<QProgressDialog *>("ExportProgress");
         ASSERT_NE(progress, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([progress] { return progress->value() > 0; }));
-        EXPECT_EQ(progress->labelText(), QString("Writing 10000 of 30000 records"));
+        EXPECT_EQ(progress->labelText(), QString("Writing 5000 of 30000 records"));
         EXPECT_EQ(progress->maximum(), 30000);
         // Cancel, as the user presses it.
         progress->findChild<QPushButton *>()->click();

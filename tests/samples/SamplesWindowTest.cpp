@@ -1,6 +1,10 @@
 #include "SamplesFixture.h"
 
+#include "samples/SamplesModel.h"
+#include "samples/SamplesTexts.h"
+
 #include <QAccessible>
+#include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -134,6 +138,33 @@ TEST_F(SamplesWindowTest, AFilterTypedWhileTheLogIsReadFindsTheOlderRecordsToo) 
     EXPECT_EQ(model->index(1, 0).data().toString(), QString("2998"));
     EXPECT_EQ(model->index(157, 0).data().toString(), QString("129"));
     EXPECT_EQ(model->index(158, 0).data().toString(), QString("29"));
+}
+
+// 10 000 records of 94 bytes each: the newest chunk of 64 KiB holds the last 697 of them.
+// While a filter searches, the status line counts the matches found so far, not the records,
+// and says how far through the log's bytes the search has come.
+TEST_F(SamplesWindowTest, TheStatusLineCountsTheMatchesWhileTheFilterSearches) {
+    QByteArray bytes;
+    for (int i = 0; i < 10000; ++i) {
+        bytes +=
+            Record(QByteArray::number(i).rightJustified(5, '0').constData(), "2024/03/05,14:07:09",
+                   "255,128,0,33023,DecHexFF8000", "0,0,0,0,DecHex000000");
+    }
+    writeLog(bytes);
+    SamplesModel model(QFile::encodeName(logPath()).toStdString());
+    model.open();
+    model.setFilter("29");
+    QStringList statuses{SamplesStatusText(model.status())};
+    while (model.workSlice()) {
+        statuses << SamplesStatusText(model.status());
+    }
+    statuses << SamplesStatusText(model.status());
+    EXPECT_EQ(
+        statuses,
+        QStringList({"697 records; reading older records: 6 %; 7 matches so far, searching: 6 %",
+                     "10000 records; 7 matches so far, searching: 6 %",
+                     "10000 records; 299 matches"}));
+    EXPECT_EQ(model.rowCount(), 299);
 }
 
 struct UnreadableCase {
