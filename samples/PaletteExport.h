@@ -31,7 +31,7 @@ public:
         int count = 0;
     };
 
-    // Every row when rows is nothing; paletteName is what a GIMP palette shows.
+    // Every row when rows is nothing; a GIMP palette is named after the file.
     PaletteExport(SamplesModel &model, PaletteFormat format, PaletteSides sides, QString path,
                   std::optional<std::vector<Rows>> rows, QObject *parent = nullptr);
 

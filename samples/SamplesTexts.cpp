@@ -61,12 +61,18 @@ QString SamplesStatusText(const SamplesStatus &status) {
         text += QStringLiteral("; reading older records: %1 %").arg(status.indexedPercent);
     }
     if (status.filtered && status.searching) {
-        text += Translated(status.matches == 1 ? "; %n match so far, searching: %1 %"
-                                               : "; %n matches so far, searching: %1 %",
+        text += Translated(status.matches == 1
+                               ? QT_TRANSLATE_NOOP("tinctara::Samples",
+                                                   "; %n match so far, searching: %1 %")
+                               : QT_TRANSLATE_NOOP("tinctara::Samples",
+                                                   "; %n matches so far, searching: %1 %"),
                            status.matches)
                     .arg(status.searchedPercent);
     } else if (status.filtered) {
-        text += Translated(status.matches == 1 ? "; %n match" : "; %n matches", status.matches);
+        text +=
+            Translated(status.matches == 1 ? QT_TRANSLATE_NOOP("tinctara::Samples", "; %n match")
+                                           : QT_TRANSLATE_NOOP("tinctara::Samples", "; %n matches"),
+                       status.matches);
     }
     return text;
 }
@@ -89,30 +95,41 @@ QString ExportFailureText(const QString &path, int error) {
 }
 
 QString ExportOverLogText(const QString &path) {
-    return Translated("cannot write the palette %1: it is the sample log it is made of").arg(path);
+    return Translated(
+               QT_TRANSLATE_NOOP("tinctara::Samples",
+                                 "cannot write the palette %1: it is the sample log it is made of"))
+        .arg(path);
 }
 
 QString ReplaceQuestionText(const QString &fileName) {
-    return Translated("A file named \u201c%1\u201d already exists. Do you want to replace it?")
+    return Translated(QT_TRANSLATE_NOOP(
+                          "tinctara::Samples",
+                          "A file named \u201c%1\u201d already exists. Do you want to replace it?"))
         .arg(fileName);
 }
 
 QString ReplaceDetailText(const QString &folderName) {
-    return Translated("The file already exists in \u201c%1\u201d. Replacing it will overwrite "
-                      "its contents.")
+    return Translated(QT_TRANSLATE_NOOP(
+                          "tinctara::Samples",
+                          "The file already exists in \u201c%1\u201d. Replacing it will overwrite "
+                          "its contents."))
         .arg(folderName);
 }
 
 QString ReplaceButtonCaption() {
-    return Translated("&Replace");
+    return Translated(QT_TRANSLATE_NOOP("tinctara::Samples", "&Replace"));
 }
 
 QString ExportReadingText(int indexedPercent) {
-    return Translated("Reading the older records: %1 %").arg(indexedPercent);
+    return Translated(QT_TRANSLATE_NOOP("tinctara::Samples", "Reading the older records: %1 %"))
+        .arg(indexedPercent);
 }
 
 QString ExportWritingText(size_t written, size_t total) {
-    return Translated(total == 1 ? "Writing %1 of %n record" : "Writing %1 of %n records", total)
+    return Translated(total == 1
+                          ? QT_TRANSLATE_NOOP("tinctara::Samples", "Writing %1 of %n record")
+                          : QT_TRANSLATE_NOOP("tinctara::Samples", "Writing %1 of %n records"),
+                      total)
         .arg(written);
 }
 
