@@ -100,6 +100,9 @@ std::string_view LineText(std::string_view line) {
 // comes second its comment or input line: a line moves nearer the first only when one before
 // it is found part of no record. A colour line holds commas enough for a comment line.
 RecordScanner::LineKind RecordScanner::KindOf(std::string_view text) const {
+    if (text.empty()) {
+        return {}; // the empty line before each record
+    }
     LineKind line{.holdsText = HoldsText(text),
                   .input = lineCount_ >= 1 && ParseColourLine(text, "InClr").has_value(),
                   .output = lineCount_ == 2 && ParseColourLine(text, "OutClr").has_value()};
