@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace tinctara::bench {
@@ -46,14 +47,19 @@ inline std::string Record(int number) {
     return ComposeRecord(state, comment, "2024/03/05", "14:07:09");
 }
 
+// The folder the run's logs are in, for what a benchmark writes beside them.
+inline const fs::path &RunFolder() {
+    static LogFolder folder;
+    return folder.path();
+}
+
 // The log of that many records, written once per run (its copy for appends afresh).
 inline const std::string &LogOf(int records, bool forAppends = false) {
-    static LogFolder folder;
     static std::map<std::pair<int, bool>, std::string> logs;
     auto [entry, made] = logs.try_emplace({records, forAppends});
     if (made) {
-        entry->second = (folder.path() / ("ColorSMP-" + std::to_string(records) +
-                                          (forAppends ? "-a" : "") + ".CSV"))
+        entry->second = (RunFolder() / ("ColorSMP-" + std::to_string(records) +
+                                        (forAppends ? "-a" : "") + ".CSV"))
                             .string();
         std::ofstream out(entry->second, std::ios::binary);
         for (int i = 0; i < records; ++i) {
@@ -61,6 +67,26 @@ inline const std::string &LogOf(int records, bool forAppends = false) {
         }
     }
     return entry->second;
+}
+
+// A figure of the process from /proc/self: "rchar" of io (bytes read by any call), "VmHWM:"
+// or "VmRSS:" of status (kB).
+inline long long ProcFigure(const char *file, const std::string &name) {
+    std::ifstream in(std::string("/proc/self/") + file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(name)) {
+            std::istringstream rest(line.substr(line.find(':') + 1));
+            long long value = 0;
+            rest >> value;
+            return value;
+        }
+    }
+    return -1;
+}
+
+// From here on VmHWM counts afresh from the memory in use now.
+inline void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 } // namespace tinctara::bench

@@ -1,6 +1,6 @@
 // Whatever bytes a sample log holds, the reader never fails on them and finds the same records
 // and skipped lines however it gets there: indexed whole, from the end in small chunks, or
-// followed as the first half and then the rest were appended.
+// followed as the first half, a quarter more and then the rest were appended.
 
 #include "FuzzInput.h"
 #include "samplelog/RecordScan.h"
@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 using tinctara::fuzz::Require;
 
@@ -85,9 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     while (!followed.complete()) {
         Require(!followed.indexOlder());
     }
-    AppendLog(bytes.substr(size / 2));
-    const tinctara::SampleLogReader::Followed appended = followed.follow();
-    Require(!appended.restarted && !appended.failure);
+    // Each append ends anywhere: within a line, a line break or a record.
+    for (const auto &[from, to] :
+         {std::pair{size / 2, size * 3 / 4}, std::pair{size * 3 / 4, size}}) {
+        AppendLog(bytes.substr(from, to - from));
+        const tinctara::SampleLogReader::Followed appended = followed.follow();
+        Require(!appended.restarted && !appended.failure);
+    }
     RequireReads(followed, whole.offsets.size(), skipped);
     return 0;
 }

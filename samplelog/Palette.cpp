@@ -109,11 +109,17 @@ std::string PaletteComposer::entry(const LoggedColour &colour, const std::string
 }
 
 // The second "--red" becomes "--red-2", the third "--red-3", skipping names already given.
+// Each name goes on from the number it reached, so that a number is tried once a name however
+// many records share it.
 std::string PaletteComposer::uniqueCssName(const std::string &name) {
-    std::string unique = name;
-    for (int number = 2; !cssNames_.insert(unique).second; ++number) {
-        unique = name + '-' + std::to_string(number);
+    if (cssNames_.insert(name).second) {
+        return name;
     }
+    int &number = nextCssNumber_.try_emplace(name, 2).first->second;
+    std::string unique;
+    do {
+        unique = name + '-' + std::to_string(number++);
+    } while (!cssNames_.insert(unique).second);
     return unique;
 }
 

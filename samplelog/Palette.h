@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -43,6 +44,8 @@ private:
     PaletteFormat format_;
     PaletteSides sides_;
     std::unordered_set<std::string> cssNames_; // the custom property names given so far
+    // The number a name that is taken tries next: "red" 3 once "--red-2" is given.
+    std::unordered_map<std::string, int> nextCssNumber_;
 };
 
 // The whole palette of the records, in their order.

@@ -86,58 +86,113 @@ bool HoldsText(std::string_view line) {
     return !line.empty() && line != "\r";
 }
 
-// What the lines from `at` give: a whole record, no record, or not yet known for want of bytes.
-enum class Reading { Record, NoRecord, Pending };
+// "OutClr,255,255,255,16777215,DecHexFFFFFF" and its CR: no colour line is longer.
+constexpr size_t MaxColourLineBytes = 42;
 
-Reading ReadingAt(std::string_view bytes, size_t at, size_t &next) {
-    const Line comment = LineAt(bytes, at);
-    if (!comment.complete) {
-        return Reading::Pending;
-    }
-    next = comment.next;
-    if (!IsCommentLine(comment.text)) {
-        return Reading::NoRecord;
-    }
-    const Line input = LineAt(bytes, comment.next);
-    if (!input.complete) {
-        return Reading::Pending;
-    }
-    if (!ParseColourLine(input.text, "InClr")) {
-        return Reading::NoRecord;
-    }
-    const Line output = LineAt(bytes, input.next);
-    if (!output.complete) {
-        return Reading::Pending;
-    }
-    if (!ParseColourLine(output.text, "OutClr")) {
-        return Reading::NoRecord;
-    }
-    next = output.next;
-    return Reading::Record;
+// A line's text without its CR, before its LF.
+std::string_view LineText(std::string_view line) {
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
 }
 
 } // namespace
 
+// A line that comes first in the record being read can only be its comment line, and one that
+// comes second its comment or input line: a line moves nearer the first only when one before
+// it is found part of no record. A colour line holds commas enough for a comment line.
+RecordScanner::LineKind RecordScanner::KindOf(std::string_view text) const {
+    if (text.empty()) {
+        return {}; // the empty line before each record
+    }
+    LineKind line{.holdsText = HoldsText(text),
+                  .input = lineCount_ >= 1 && ParseColourLine(text, "InClr").has_value(),
+                  .output = lineCount_ == 2 && ParseColourLine(text, "OutClr").has_value()};
+    line.comment = line.input || line.output || IsCommentLine(text);
+    return line;
+}
+
+RecordScanner::RecordScanner(uint64_t start) : lineStart_(start) {
+    head_.reserve(MaxColourLineBytes);
+}
+
+size_t RecordScanner::pendingLines() const {
+    size_t pending = 0;
+    for (size_t line = 0; line < lineCount_; ++line) {
+        pending += lines_[line].holdsText;
+    }
+    // The line still without its line break, as it is: a lone CR holds nothing.
+    return pending + (lineLength_ > 1 || (lineLength_ == 1 && first_ != '\r'));
+}
+
+void RecordScanner::take(std::string_view bytes, std::vector<uint64_t> &offsets) {
+    while (!bytes.empty()) {
+        const size_t lineBreak = bytes.find('\n');
+        if (lineBreak == std::string_view::npos) {
+            extendLine(bytes);
+            return;
+        }
+        if (lineLength_ == 0) {
+            // The usual case, a line whole in the bytes: it is looked at where it lies.
+            endLine(KindOf(LineText(bytes.substr(0, lineBreak))), lineBreak, offsets);
+        } else {
+            extendLine(bytes.substr(0, lineBreak));
+            const uint64_t length = lineLength_ - (last_ == '\r');
+            endLine(lineLength_ <= MaxColourLineBytes
+                        ? KindOf(std::string_view(head_).substr(0, length))
+                        : LineKind{.holdsText = true, .comment = commas_ >= 2},
+                    lineLength_, offsets);
+        }
+        bytes.remove_prefix(lineBreak + 1);
+    }
+}
+
+void RecordScanner::extendLine(std::string_view part) {
+    if (part.empty()) {
+        return;
+    }
+    first_ = lineLength_ == 0 ? part.front() : first_;
+    last_ = part.back();
+    for (size_t comma = part.find(','); comma != std::string_view::npos && commas_ < 2;
+         comma = part.find(',', comma + 1)) {
+        ++commas_;
+    }
+    if (lineLength_ < MaxColourLineBytes) {
+        head_.append(part.substr(0, MaxColourLineBytes - lineLength_));
+    }
+    lineLength_ += part.size();
+}
+
+void RecordScanner::endLine(LineKind line, uint64_t length, std::vector<uint64_t> &offsets) {
+    line.offset = lineStart_;
+    lines_[lineCount_++] = line;
+    lineStart_ += length + 1;
+    lineLength_ = 0;
+    commas_ = 0;
+    head_.clear();
+    // A comment line, an input line, an output line make a record; where one of them is
+    // missing, the first line is part of none and the reading goes on at the second.
+    while (lineCount_ > 0) {
+        if (!lines_[0].comment || (lineCount_ > 1 && !lines_[1].input) ||
+            (lineCount_ > 2 && !lines_[2].output)) {
+            skippedLines_ += lines_[0].holdsText;
+            std::copy(lines_.begin() + 1, lines_.begin() + lineCount_, lines_.begin());
+            --lineCount_;
+            continue;
+        }
+        if (lineCount_ == 3) {
+            offsets.push_back(lines_[0].offset);
+            lineCount_ = 0;
+        }
+        break;
+    }
+}
+
 ScannedRecords ScanRecords(std::string_view bytes) {
+    RecordScanner scanner;
     ScannedRecords scanned;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        size_t next = at;
-        const Reading reading = ReadingAt(bytes, at, next);
-        if (reading == Reading::Pending) {
-            break;
-        }
-        if (reading == Reading::Record) {
-            scanned.offsets.push_back(at);
-        } else if (HoldsText(LineAt(bytes, at).text)) {
-            ++scanned.skippedLines;
-        }
-        at = next;
-    }
-    scanned.pendingFrom = at;
-    for (size_t line = at; line < bytes.size(); line = LineAt(bytes, line).next) {
-        scanned.pendingLines += HoldsText(LineAt(bytes, line).text);
-    }
+    scanner.take(bytes, scanned.offsets);
+    scanned.skippedLines = scanner.skippedLines();
+    scanned.pendingFrom = scanner.pendingFrom();
+    scanned.pendingLines = scanner.pendingLines();
     return scanned;
 }
 

@@ -36,9 +36,10 @@ SampleLogReader::SampleLogReader(std::string path, std::string codePageName)
 void SampleLogReader::forget() {
     file_.close();
     offsets_.clear();
-    front_ = end_ = seenSize_ = 0;
-    endMark_.clear();
-    skippedLines_ = pendingLines_ = 0;
+    front_ = end_ = 0;
+    appended_ = RecordScanner();
+    endMark_ = pendingHead_ = pendingTail_ = Mark();
+    skippedLines_ = 0;
 }
 
 std::optional<LogReadFailure> SampleLogReader::open(size_t chunkBytes) {
@@ -55,8 +56,9 @@ std::optional<LogReadFailure> SampleLogReader::open(size_t chunkBytes) {
     if (std::optional<LogReadFailure> failure = chunkBefore(*size, chunkBytes, start, bytes)) {
         return failure;
     }
-    front_ = end_ = seenSize_ = start;
-    takeAppended(bytes);
+    front_ = end_ = start;
+    appended_ = RecordScanner(start);
+    takeAppended(bytes, start);
     return std::nullopt;
 }
 
@@ -105,38 +107,72 @@ std::optional<LogReadFailure> SampleLogReader::indexOlder(size_t chunkBytes) {
 }
 
 std::optional<LogReadFailure> SampleLogReader::readAppended(uint64_t fileSize) {
+    // In blocks, so that a large append costs a block of memory, not its size.
     std::string bytes;
-    if (std::optional<LogReadFailure> failure = file_.read(end_, fileSize - end_, bytes)) {
-        return failure;
+    for (uint64_t from = appended_.end(); from < fileSize; from += bytes.size()) {
+        const uint64_t count = std::min(fileSize - from, BlockBytes);
+        if (std::optional<LogReadFailure> failure = file_.read(from, count, bytes)) {
+            return failure;
+        }
+        if (bytes.size() != count) {
+            return Changed;
+        }
+        takeAppended(bytes, from);
     }
-    takeAppended(bytes);
     return std::nullopt;
 }
 
-void SampleLogReader::takeAppended(const std::string &bytes) {
-    const ScannedRecords scanned = ScanRecords(bytes);
-    for (const uint64_t offset : scanned.offsets) {
-        offsets_.push_back(end_ + offset);
+std::string SampleLogReader::bytesAt(uint64_t from, uint64_t count, const std::string &bytes,
+                                     uint64_t bytesFrom) const {
+    if (from >= bytesFrom && from + count <= bytesFrom + bytes.size()) {
+        return bytes.substr(from - bytesFrom, count);
     }
-    skippedLines_ += scanned.skippedLines;
-    pendingLines_ = scanned.pendingLines;
-    const uint64_t bytesFrom = end_;
-    seenSize_ = end_ + bytes.size();
-    end_ += scanned.pendingFrom;
+    std::string read;
+    if (file_.read(from, count, read)) {
+        read.clear(); // unread, the mark tells nothing, and the sizes still count
+    }
+    return read;
+}
+
+void SampleLogReader::takeAppended(const std::string &bytes, uint64_t bytesFrom) {
+    std::vector<uint64_t> offsets;
+    appended_.take(bytes, offsets);
+    offsets_.insert(offsets_.end(), offsets.begin(), offsets.end());
+    const uint64_t endBefore = end_;
+    end_ = appended_.pendingFrom();
+    const uint64_t seen = appended_.end();
     // The last record whole, comment and date included: records differ little at their ends.
-    const uint64_t markFrom = offsets_.empty()
-                                  ? end_ - std::min<uint64_t>(end_ - front_, EndMarkBytes)
-                                  : std::max(offsets_.back(), end_ - std::min(end_, MaxMarkBytes));
-    if (markFrom >= bytesFrom) {
-        endMark_ = bytes.substr(markFrom - bytesFrom, end_ - markFrom);
-    } else if (file_.read(markFrom, end_ - markFrom, endMark_)) {
-        endMark_.clear(); // unread, the mark tells nothing, and the sizes still count
+    if (end_ != endBefore || endMark_.from + endMark_.bytes.size() != end_) {
+        const uint64_t markFrom =
+            offsets_.empty() ? end_ - std::min<uint64_t>(end_ - front_, EndMarkBytes)
+                             : std::max(offsets_.back(), end_ - std::min(end_, MaxMarkBytes));
+        endMark_ = {markFrom, bytesAt(markFrom, end_ - markFrom, bytes, bytesFrom)};
+    }
+    const uint64_t pending = seen - end_;
+    if (pendingHead_.from != end_ || pendingHead_.bytes.size() < std::min(pending, MaxMarkBytes)) {
+        pendingHead_ = {end_, bytesAt(end_, std::min(pending, MaxMarkBytes), bytes, bytesFrom)};
+    }
+    const uint64_t tailFrom = seen - std::min(pending, MaxMarkBytes);
+    if (pendingTail_.from + pendingTail_.bytes.size() == bytesFrom &&
+        pendingTail_.from <= tailFrom) {
+        // The bytes just read go on from the tail.
+        pendingTail_.bytes += bytes;
+        pendingTail_.bytes.erase(0, tailFrom - pendingTail_.from);
+        pendingTail_.from = tailFrom;
+    } else {
+        pendingTail_ = {tailFrom, bytesAt(tailFrom, seen - tailFrom, bytes, bytesFrom)};
     }
 }
 
-bool SampleLogReader::unchangedBeforeEnd() const {
-    std::string bytes;
-    return !file_.read(end_ - endMark_.size(), endMark_.size(), bytes) && bytes == endMark_;
+bool SampleLogReader::Mark::holds(const ReadOnlyFile &file) const {
+    std::string read;
+    return !file.read(from, bytes.size(), read) && read == bytes;
+}
+
+void SampleLogReader::rescanPending() {
+    skippedLines_ += appended_.skippedLines();
+    appended_ = RecordScanner(end_);
+    pendingHead_ = pendingTail_ = Mark();
 }
 
 SampleLogReader::Followed SampleLogReader::follow() {
@@ -147,8 +183,12 @@ SampleLogReader::Followed SampleLogReader::follow() {
             return {.failure = SystemReadFailure(errno)};
         }
     }
-    if (!size || *size < end_ || !unchangedBeforeEnd()) {
+    if (!size || *size < end_ || !endMark_.holds(file_)) {
         return {.restarted = true, .failure = open()};
+    }
+    // What came after the last whole record was cut back, or written anew in its place.
+    if (*size < appended_.end() || !pendingHead_.holds(file_) || !pendingTail_.holds(file_)) {
+        rescanPending();
     }
     const size_t before = offsets_.size();
     Followed followed;

@@ -3,6 +3,7 @@
 #include "samplelog/CodePage.h"
 #include "samplelog/LogReadFailure.h"
 #include "samplelog/ReadOnlyFile.h"
+#include "samplelog/RecordScan.h"
 #include "samplelog/SampleRecord.h"
 
 #include <cstddef>
@@ -19,8 +20,6 @@ namespace tinctara {
 // The log the records are read from, in the working directory: of the two the window writes,
 // the one whose records have a grammar to read back.
 inline constexpr const char *SamplesLogName = "ColorSMP.CSV";
-
-struct RecordFields;
 
 // Reads a sample log without ever changing it, however large it grows and while others append.
 //
@@ -51,8 +50,8 @@ public:
     // Whether every record up to the last read is in the index.
     bool complete() const { return front_ == 0; }
     // Progress of the indexing: the bytes indexed so far of the file's bytes at the last read.
-    uint64_t indexedBytes() const { return seenSize_ - front_; }
-    uint64_t fileBytes() const { return seenSize_; }
+    uint64_t indexedBytes() const { return appended_.end() - front_; }
+    uint64_t fileBytes() const { return appended_.end(); }
 
     // What follow found.
     struct Followed {
@@ -61,14 +60,19 @@ public:
                                 // position is new, the index holds the newest chunk again
         std::optional<LogReadFailure> failure;
     };
-    // Reads what was appended since the last read, from where the last whole record ended; a
-    // record that was torn then is read again whole.
+    // Reads the bytes appended since the last read, and no others: a record torn then, or a
+    // last line still without its line break, goes on from what was read of it. Only when the
+    // bytes after the last whole record have changed since are they read again.
     Followed follow();
 
     size_t size() const { return offsets_.size(); }
+    // Where the record at the position begins in the file.
+    uint64_t offsetOf(size_t position) const { return offsets_[offsets_.size() - 1 - position]; }
     // Lines that make no whole record, in the part of the file indexed so far; the lines of a
     // record still torn at the end of the file count until it is whole.
-    size_t skippedLines() const { return skippedLines_ + pendingLines_; }
+    size_t skippedLines() const {
+        return skippedLines_ + appended_.skippedLines() + appended_.pendingLines();
+    }
 
     using Visitor = std::function<void(size_t position, const SampleRecord &record)>;
     // The records at positions first .. first + count - 1, oldest first, read in blocks.
@@ -86,13 +90,24 @@ private:
     // just after an empty line. Reads it into bytes.
     std::optional<LogReadFailure> chunkBefore(uint64_t before, size_t chunkBytes, uint64_t &start,
                                               std::string &bytes) const;
-    // Indexes the records from end_ to the file's end; a torn record stays for the next time.
+    // Indexes the records in the bytes from the end of the last read to the file's end; a
+    // torn record stays for the next time.
     std::optional<LogReadFailure> readAppended(uint64_t fileSize);
-    // Indexes the bytes that were read from end_ on.
-    void takeAppended(const std::string &bytes);
-    // Whether the bytes before end_ are still those read there.
-    bool unchangedBeforeEnd() const;
+    // Indexes the bytes that follow the last read, which begin at bytesFrom.
+    void takeAppended(const std::string &bytes, uint64_t bytesFrom);
+    // The bytes from..from+count of the file: from those just read when they hold them.
+    std::string bytesAt(uint64_t from, uint64_t count, const std::string &bytes,
+                        uint64_t bytesFrom) const;
+    // Reads the bytes after the last whole record again from their start.
+    void rescanPending();
     void forget();
+
+    // Some bytes of the file as they were read, to tell a file rewritten from one appended to.
+    struct Mark {
+        uint64_t from = 0;
+        std::string bytes;
+        bool holds(const ReadOnlyFile &file) const;
+    };
 
     std::string path_;
     CodePageDecoder decoder_;
@@ -100,10 +115,14 @@ private:
     std::deque<uint64_t> offsets_; // oldest first
     uint64_t front_ = 0;           // the index covers the records from here ...
     uint64_t end_ = 0;             // ... to here, where the next whole record may begin
-    uint64_t seenSize_ = 0;        // the file's size at the last read
-    std::string endMark_;          // the bytes just before end_, to see the file replaced
-    size_t skippedLines_ = 0;
-    size_t pendingLines_ = 0;
+    // Reads on from end_: its end is the file's size at the last read.
+    RecordScanner appended_;
+    Mark endMark_; // the last record before end_
+    // The first and the last bytes from end_ to the end of the last read: a record torn there
+    // and written anew leaves the file no shorter, and a long line is not read again whole.
+    Mark pendingHead_;
+    Mark pendingTail_;
+    size_t skippedLines_ = 0; // before front_, and by scans of the bytes after end_ given up
 };
 
 } // namespace tinctara

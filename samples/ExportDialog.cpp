@@ -1,16 +1,20 @@
 #include "ExportDialog.h"
 
 #include "SamplesTexts.h"
+#include "samplelog/ReplaceFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace tinctara {
@@ -41,9 +45,10 @@ constexpr SidesChoice Sides[] = {
 
 } // namespace
 
-ExportDialog::ExportDialog(bool hasSelection, QWidget *parent)
+ExportDialog::ExportDialog(bool hasSelection, QString logPath, QWidget *parent)
     : QDialog(parent), format_(new QComboBox(this)), sides_(new QComboBox(this)),
-      selectedOnly_(new QCheckBox(SelectedOnlyCaption, this)), path_(new QLineEdit(this)) {
+      selectedOnly_(new QCheckBox(SelectedOnlyCaption, this)), path_(new QLineEdit(this)),
+      logPath_(std::move(logPath)) {
     setWindowTitle(ExportDialogTitle);
     for (const FormatChoice &choice : Formats) {
         format_->addItem(choice.caption);
@@ -74,7 +79,10 @@ ExportDialog::ExportDialog(bool hasSelection, QWidget *parent)
     form->addRow(ExportFormatCaption, format_);
     form->addRow(ExportSidesCaption, sides_);
     form->addRow(QString(), selectedOnly_);
-    form->addRow(ExportFileCaption, fileRow);
+    // A row of a layout gets no buddy from the form, and without one the label shows its "&".
+    auto *fileLabel = new QLabel(ExportFileCaption, this);
+    fileLabel->setBuddy(path_);
+    form->addRow(fileLabel, fileRow);
     form->addRow(buttons);
 
     connect(format_, &QComboBox::currentIndexChanged, this, &ExportDialog::matchSuffix);
@@ -119,7 +127,37 @@ void ExportDialog::browse() {
                                                         QStringLiteral("*.%1").arg(choice.suffix));
     if (!chosen.isEmpty()) {
         path_->setText(chosen);
+        confirmedPath_ = chosen;
     }
+}
+
+void ExportDialog::accept() {
+    const QString target = path();
+    const std::string encoded = QFile::encodeName(target).toStdString();
+    if (WouldReplace(encoded, QFile::encodeName(logPath_).toStdString())) {
+        auto *box = new QMessageBox(QMessageBox::Warning, ExportDialogTitle,
+                                    ExportOverLogText(target), QMessageBox::Ok, this);
+        box->setObjectName("ExportOverLog");
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
+    // The file chooser asks itself; a name typed in the box is asked about here.
+    const QFileInfo file(target);
+    if (!file.exists() || target == confirmedPath_) {
+        QDialog::accept();
+        return;
+    }
+    auto *box = new QMessageBox(QMessageBox::Warning, ExportDialogTitle,
+                                ReplaceQuestionText(file.fileName()), QMessageBox::Cancel, this);
+    box->setObjectName("ExportReplace");
+    box->setInformativeText(ReplaceDetailText(file.absoluteDir().dirName()));
+    QPushButton *replace = box->addButton(ReplaceButtonCaption(), QMessageBox::AcceptRole);
+    replace->setObjectName("ExportReplaceButton");
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(replace, &QPushButton::clicked, this, [this] { QDialog::accept(); });
+    box->open();
 }
 
 } // namespace tinctara

@@ -170,11 +170,26 @@ void SamplesModel::setFilter(const QString &text) {
     emit statusChanged();
 }
 
-int SamplesModel::indexedPercent() const {
-    if (reader_.complete() || reader_.fileBytes() == 0) {
-        return 100;
+SamplesStatus SamplesModel::status() const {
+    const uint64_t fileBytes = reader_.fileBytes();
+    const auto percentOf = [fileBytes](uint64_t bytes) {
+        return fileBytes == 0 ? 100 : static_cast<int>(bytes * 100 / fileBytes);
+    };
+    SamplesStatus status{.records = reader_.size(),
+                         .skipped = reader_.skippedLines(),
+                         .indexedPercent =
+                             reader_.complete() ? 100 : percentOf(reader_.indexedBytes()),
+                         .filtered = !filter_.isEmpty(),
+                         .matches = matches_.size()};
+    // Indexing and searching take turns, so the search goes on while older records are read.
+    status.searching = status.filtered && (searching() || !reader_.complete());
+    if (status.searching) {
+        // The search goes from the newest record back: it has looked at the bytes from the
+        // oldest record searched to the end.
+        status.searchedPercent =
+            searched_ == 0 ? 0 : percentOf(fileBytes - reader_.offsetOf(searched_ - 1));
     }
-    return static_cast<int>(reader_.indexedBytes() * 100 / reader_.fileBytes());
+    return status;
 }
 
 size_t SamplesModel::positionOf(int row) const {
@@ -207,6 +222,29 @@ std::optional<SampleRecord> SamplesModel::record(int row) const {
     }
     const SampleRecord *found = cached(positionOf(row));
     return found != nullptr ? std::optional(*found) : std::nullopt;
+}
+
+std::optional<LogReadFailure> SamplesModel::recordsOf(int first, int count,
+                                                      std::vector<SampleRecord> &records) const {
+    const auto end = static_cast<size_t>(std::min(first + count, rowCount()));
+    for (auto row = static_cast<size_t>(std::max(first, 0)); row < end;) {
+        const size_t position = positionOf(static_cast<int>(row));
+        size_t run = 1;
+        while (row + run < end && positionOf(static_cast<int>(row + run)) == position + run) {
+            ++run;
+        }
+        // The reader hands them over oldest first, which is the lowest row last.
+        const size_t from = records.size();
+        if (std::optional<LogReadFailure> failure =
+                reader_.visit(position, run, [&records](size_t, const SampleRecord &record) {
+                    records.push_back(record);
+                })) {
+            return failure;
+        }
+        std::reverse(records.begin() + static_cast<std::ptrdiff_t>(from), records.end());
+        row += run;
+    }
+    return std::nullopt;
 }
 
 int SamplesModel::rowCount(const QModelIndex &parent) const {

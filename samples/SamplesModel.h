@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SamplesTexts.h"
 #include "samplelog/SampleLogReader.h"
 
 #include <QAbstractTableModel>
@@ -40,13 +41,15 @@ public:
 
     // The record a row shows; nothing when it cannot be read.
     std::optional<SampleRecord> record(int row) const;
+    // The records of the rows first .. first + count - 1, top first, appended to records:
+    // records that are neighbours in the log are read together.
+    std::optional<LogReadFailure> recordsOf(int first, int count,
+                                            std::vector<SampleRecord> &records) const;
     bool complete() const { return reader_.complete(); }
     // Whether the filter has still records to search.
     bool searching() const { return !filter_.isEmpty() && searched_ < reader_.size(); }
-    // How much of the file the index covers, 0..100.
-    int indexedPercent() const;
-    size_t recordCount() const { return reader_.size(); }
-    size_t skippedLines() const { return reader_.skippedLines(); }
+    // What the status line shows: the counts and how far reading and searching have come.
+    SamplesStatus status() const;
     const std::optional<LogReadFailure> &failure() const { return failure_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;

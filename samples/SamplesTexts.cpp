@@ -1,5 +1,7 @@
 #include "SamplesTexts.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace tinctara {
@@ -40,16 +42,37 @@ QString SkippedLinesText(size_t skipped) {
         .arg(skipped == 1 ? "line" : "lines");
 }
 
-QString SamplesStatusText(size_t records, size_t skipped, int indexedPercent, bool searching) {
-    QString text = QStringLiteral("%1 %2").arg(records).arg(records == 1 ? "record" : "records");
-    if (skipped > 0) {
-        text += QStringLiteral("; ") + SkippedLinesText(skipped);
+namespace {
+
+// The words added with the export's and the filter's progress are marked for translation.
+QString Translated(const char *text, size_t n = 0) {
+    return QCoreApplication::translate("tinctara::Samples", text, nullptr, static_cast<int>(n));
+}
+
+} // namespace
+
+QString SamplesStatusText(const SamplesStatus &status) {
+    QString text =
+        QStringLiteral("%1 %2").arg(status.records).arg(status.records == 1 ? "record" : "records");
+    if (status.skipped > 0) {
+        text += QStringLiteral("; ") + SkippedLinesText(status.skipped);
     }
-    if (indexedPercent < 100) {
-        text += QStringLiteral("; reading older records: %1 %").arg(indexedPercent);
+    if (status.indexedPercent < 100) {
+        text += QStringLiteral("; reading older records: %1 %").arg(status.indexedPercent);
     }
-    if (searching) {
-        text += QStringLiteral("; searching");
+    if (status.filtered && status.searching) {
+        text += Translated(status.matches == 1
+                               ? QT_TRANSLATE_NOOP("tinctara::Samples",
+                                                   "; %n match so far, searching: %1 %")
+                               : QT_TRANSLATE_NOOP("tinctara::Samples",
+                                                   "; %n matches so far, searching: %1 %"),
+                           status.matches)
+                    .arg(status.searchedPercent);
+    } else if (status.filtered) {
+        text +=
+            Translated(status.matches == 1 ? QT_TRANSLATE_NOOP("tinctara::Samples", "; %n match")
+                                           : QT_TRANSLATE_NOOP("tinctara::Samples", "; %n matches"),
+                       status.matches);
     }
     return text;
 }
@@ -69,6 +92,45 @@ QString SamplesWindowTitle(const QString &fileName) {
 
 QString ExportFailureText(const QString &path, int error) {
     return QStringLiteral("cannot write the palette %1: %2").arg(path, SystemErrorText(error));
+}
+
+QString ExportOverLogText(const QString &path) {
+    return Translated(
+               QT_TRANSLATE_NOOP("tinctara::Samples",
+                                 "cannot write the palette %1: it is the sample log it is made of"))
+        .arg(path);
+}
+
+QString ReplaceQuestionText(const QString &fileName) {
+    return Translated(QT_TRANSLATE_NOOP(
+                          "tinctara::Samples",
+                          "A file named \u201c%1\u201d already exists. Do you want to replace it?"))
+        .arg(fileName);
+}
+
+QString ReplaceDetailText(const QString &folderName) {
+    return Translated(QT_TRANSLATE_NOOP(
+                          "tinctara::Samples",
+                          "The file already exists in \u201c%1\u201d. Replacing it will overwrite "
+                          "its contents."))
+        .arg(folderName);
+}
+
+QString ReplaceButtonCaption() {
+    return Translated(QT_TRANSLATE_NOOP("tinctara::Samples", "&Replace"));
+}
+
+QString ExportReadingText(int indexedPercent) {
+    return Translated(QT_TRANSLATE_NOOP("tinctara::Samples", "Reading the older records: %1 %"))
+        .arg(indexedPercent);
+}
+
+QString ExportWritingText(size_t written, size_t total) {
+    return Translated(total == 1
+                          ? QT_TRANSLATE_NOOP("tinctara::Samples", "Writing %1 of %n record")
+                          : QT_TRANSLATE_NOOP("tinctara::Samples", "Writing %1 of %n records"),
+                      total)
+        .arg(written);
 }
 
 } // namespace tinctara

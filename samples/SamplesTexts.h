@@ -23,9 +23,20 @@ QString UnreadableLogText(const QString &fileName, const LogReadFailure &failure
 // "1 line skipped: part of no whole record", "2 lines ...".
 QString SkippedLinesText(size_t skipped);
 
+// What the status line tells of the log.
+struct SamplesStatus {
+    size_t records = 0;
+    size_t skipped = 0;
+    int indexedPercent = 100; // of the file's bytes, while older records are read
+    bool filtered = false;
+    size_t matches = 0;        // under a filter, the records found so far
+    bool searching = false;    // ... while it still has records to look at
+    int searchedPercent = 100; // of the file's bytes, newest first
+};
+
 // The status line: the records, the skipped lines, while the index grows its progress, and
-// while the filter's text is searched for, that.
-QString SamplesStatusText(size_t records, size_t skipped, int indexedPercent, bool searching);
+// under a filter the matches found so far and how far the search has come.
+QString SamplesStatusText(const SamplesStatus &status);
 
 // How a record's side that disagrees with itself is marked.
 QString DisagreeingSideText(int red, int green, int blue, int value);
@@ -70,5 +81,17 @@ inline constexpr const char *BrowseCaption = "&Browse...";
 
 // "cannot write the palette /tmp/x.gpl: Permission denied".
 QString ExportFailureText(const QString &path, int error);
+// Export refuses to write over the log it is made of.
+QString ExportOverLogText(const QString &path);
+
+// Asked before a file is replaced, as the desktop's save dialogs ask.
+QString ReplaceQuestionText(const QString &fileName);
+QString ReplaceDetailText(const QString &folderName);
+QString ReplaceButtonCaption();
+
+// The export's progress: the older records read first when every row goes out, then the
+// records written.
+QString ExportReadingText(int indexedPercent);
+QString ExportWritingText(size_t written, size_t total);
 
 } // namespace tinctara

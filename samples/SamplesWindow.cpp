@@ -1,11 +1,11 @@
 #include "SamplesWindow.h"
 
 #include "ExportDialog.h"
+#include "PaletteExport.h"
 #include "SamplesModel.h"
 #include "SamplesTexts.h"
 #include "exchange/ColourNotations.h"
 #include "exchange/ColourTransfer.h"
-#include "samplelog/ReplaceFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,11 +17,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace tinctara {
@@ -30,6 +32,8 @@ namespace {
 // How often the log is read for appends when the file system's notice does not come.
 constexpr int FollowIntervalMs = 1000;
 constexpr const char *GeometryKey = "SamplesWindow/geometry";
+// An export done sooner shows no progress at all.
+constexpr int ExportProgressDelayMs = 500;
 
 // main names the application only; QSettings refuses to write without an organisation, so the
 // application's name stands for both: ~/.config/tinctara/tinctara.conf.
@@ -147,6 +151,9 @@ void SamplesWindow::workSlice() {
 }
 
 void SamplesWindow::followLog() {
+    if (exporting_ != nullptr) {
+        return;
+    }
     model_->follow();
     watchLog();
     // A log replaced or read anew starts again from its newest chunk.
@@ -170,8 +177,7 @@ void SamplesWindow::showStatus() {
     if (const std::optional<LogReadFailure> &failure = model_->failure()) {
         status_->setText(UnreadableLogText(QFileInfo(path_).fileName(), *failure));
     } else {
-        status_->setText(SamplesStatusText(model_->recordCount(), model_->skippedLines(),
-                                           model_->indexedPercent(), model_->searching()));
+        status_->setText(SamplesStatusText(model_->status()));
     }
 }
 
@@ -226,50 +232,78 @@ void SamplesWindow::openRowMenu(QPoint at) {
     menu->popup(table_->viewport()->mapToGlobal(at));
 }
 
-std::vector<SampleRecord> SamplesWindow::recordsOf(const QModelIndexList &rows) const {
-    std::vector<SampleRecord> records;
-    records.reserve(static_cast<size_t>(rows.size()));
-    for (const QModelIndex &row : rows) {
-        if (std::optional<SampleRecord> record = model_->record(row.row())) {
-            records.push_back(std::move(*record));
+std::vector<PaletteExport::Rows> SamplesWindow::selectedRows() const {
+    std::vector<PaletteExport::Rows> rows;
+    for (const QItemSelectionRange &range : table_->selectionModel()->selection()) {
+        rows.push_back({range.top(), range.height()});
+    }
+    // In the order shown, each row once, however the selection was made.
+    std::sort(rows.begin(), rows.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<PaletteExport::Rows> merged;
+    for (const PaletteExport::Rows &range : rows) {
+        if (!merged.empty() && range.first <= merged.back().first + merged.back().count) {
+            PaletteExport::Rows &last = merged.back();
+            last.count = std::max(last.count, range.first + range.count - last.first);
+        } else {
+            merged.push_back(range);
         }
     }
-    return records;
+    return merged;
 }
 
 void SamplesWindow::openExport() {
     const bool hasSelection = table_->selectionModel()->hasSelection();
-    auto *dialog = new ExportDialog(hasSelection, this);
+    auto *dialog = new ExportDialog(hasSelection, path_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName("ExportDialog");
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        // Every record is in, and searched, before all of them are written.
-        while (model_->workSlice()) {
-        }
-        QModelIndexList rows;
-        if (dialog->selectedOnly()) {
-            rows = table_->selectionModel()->selectedRows();
-            std::sort(rows.begin(), rows.end());
-        } else {
-            for (int row = 0; row < model_->rowCount(); ++row) {
-                rows.append(model_->index(row, 0));
-            }
-        }
-        const QString path = dialog->path();
-        const std::string palette =
-            ComposePalette(dialog->format(), dialog->sides(),
-                           QFileInfo(path).completeBaseName().toStdString(), recordsOf(rows));
-        if (const std::optional<ReplaceFailure> failure =
-                ReplaceFile(QFile::encodeName(path).toStdString(), palette)) {
-            auto *box =
-                new QMessageBox(QMessageBox::Warning, ExportDialogTitle,
-                                ExportFailureText(path, failure->error), QMessageBox::Ok, this);
-            box->setObjectName("ExportFailure");
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
-        }
-    });
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { startExport(*dialog); });
     dialog->open();
+}
+
+void SamplesWindow::startExport(const ExportDialog &dialog) {
+    const QString path = dialog.path();
+    std::optional<std::vector<PaletteExport::Rows>> rows;
+    if (dialog.selectedOnly()) {
+        rows = selectedRows();
+    }
+    // The rows stay as they are until the export ends: the log is not followed meanwhile, and
+    // the export reads the older records itself.
+    workTimer_.stop();
+    exporting_ = new PaletteExport(*model_, dialog.format(), dialog.sides(), path, rows, this);
+    auto *progress = new QProgressDialog(this);
+    progress->setObjectName("ExportProgress");
+    progress->setWindowTitle(ExportDialogTitle);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
+    progress->setMinimumDuration(ExportProgressDelayMs);
+    const auto end = [this, progress] {
+        exporting_->deleteLater();
+        exporting_ = nullptr;
+        progress->deleteLater();
+        followLog();
+    };
+    connect(exporting_, &PaletteExport::progressed, progress,
+            [progress](const QString &text, int done, int total) {
+                progress->setLabelText(text);
+                progress->setMaximum(total);
+                progress->setValue(done);
+            });
+    connect(progress, &QProgressDialog::canceled, this, [this, end] {
+        exporting_->cancel();
+        end();
+    });
+    connect(exporting_, &PaletteExport::finished, this, end);
+    connect(exporting_, &PaletteExport::failed, this, [this, end](const QString &message) {
+        end();
+        auto *box = new QMessageBox(QMessageBox::Warning, ExportDialogTitle, message,
+                                    QMessageBox::Ok, this);
+        box->setObjectName("ExportFailure");
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+    exporting_->start();
 }
 
 void SamplesWindow::hideEvent(QHideEvent *event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PaletteExport.h"
 #include "samplelog/SampleLogReader.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@ class QMenu;
 
 namespace tinctara {
 
+class ExportDialog;
 class SamplesModel;
 
 // The sample log as a table of its records, newest first, that follows the file while others
@@ -59,8 +61,9 @@ private:
     void chooseRow(const QModelIndex &index);
     void openRowMenu(QPoint at);
     void openExport();
-    // The records of the rows, in the order shown.
-    std::vector<SampleRecord> recordsOf(const QModelIndexList &rows) const;
+    void startExport(const ExportDialog &dialog);
+    // The selected rows as ranges, top first.
+    std::vector<PaletteExport::Rows> selectedRows() const;
     void saveGeometryNow() const;
 
     QString path_;
@@ -74,6 +77,7 @@ private:
     // Some file systems (over the network, in containers) never report an append.
     QTimer followTimer_;
     bool opened_ = false;
+    PaletteExport *exporting_ = nullptr; // while an export runs
     CopyEntries moreCopyEntries_;
 };
 

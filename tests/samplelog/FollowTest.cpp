@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,66 @@ TEST_F(Follow, TakesATornRecordCutBackAndWrittenAnew) {
     EXPECT_EQ(followed.appended, 1u);
     EXPECT_FALSE(followed.restarted);
     EXPECT_EQ(Rows(reader), (std::vector<std::string>{Row("a"), Row("c")}));
+}
+
+// The bytes this process has read with any call so far, as the kernel counts them.
+long long BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.starts_with("rchar: ")) {
+            return std::stoll(line.substr(7));
+        }
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+// A last line without its line break is not read again at each follow however long it grows:
+// a follow reads what was appended and a few kilobytes that show the rest unchanged.
+TEST_F(Follow, ReadsOnlyTheNewBytesOfALongLastLineWithoutItsLineBreak) {
+    const std::string whole = Record(std::string(50 << 20, 'x') + "yyyyyy");
+    const size_t lineEnd = whole.find("\r\nInClr");
+    WriteBytes(log_, Record("a") + whole.substr(0, lineEnd - 6));
+    SampleLogReader reader(log_, "UTF-8");
+    ASSERT_EQ(reader.open(), std::nullopt);
+    EXPECT_EQ(reader.skippedLines(), 1u) << "the long line, until its record is whole";
+    for (size_t at = lineEnd - 6; at < lineEnd; at += 2) {
+        Append(log_, whole.substr(at, 2));
+        const long long before = BytesReadSoFar();
+        const SampleLogReader::Followed followed = reader.follow();
+        EXPECT_LT(BytesReadSoFar() - before, 64 << 10);
+        EXPECT_EQ(followed.appended, 0u);
+        EXPECT_FALSE(followed.restarted);
+    }
+    Append(log_, whole.substr(lineEnd));
+    const long long before = BytesReadSoFar();
+    EXPECT_EQ(reader.follow().appended, 1u);
+    EXPECT_LT(BytesReadSoFar() - before, 64 << 10);
+    EXPECT_EQ(reader.skippedLines(), 0u);
+    EXPECT_EQ(Rows(reader),
+              (std::vector<std::string>{Row("a"), Row(std::string(50 << 20, 'x') + "yyyyyy")}));
+}
+
+// A torn record that the writer cut back and wrote anew, longer, in the same place: the bytes
+// after the last whole record are read again, not taken on from where they were. The new
+// record's comment differs from the torn one's at its start, or only near where the tear was.
+TEST_F(Follow, ReadsATornRecordWrittenAnewInItsPlaceAgain) {
+    for (const char letter : {'c', 'b'}) {
+        SCOPED_TRACE(std::string("the new comment of ") + letter);
+        const std::string torn = Record(std::string(10000, 'b'));
+        WriteBytes(log_, Record("a") + torn.substr(0, torn.find("InClr") + 8));
+        SampleLogReader reader(log_, "UTF-8");
+        ASSERT_EQ(reader.open(), std::nullopt);
+        EXPECT_EQ(reader.follow().appended, 0u);
+        fs::resize_file(log_, Record("a").size());
+        Append(log_, Record(std::string(20000, letter)) + Record("d"));
+        const SampleLogReader::Followed followed = reader.follow();
+        EXPECT_EQ(followed.appended, 2u);
+        EXPECT_FALSE(followed.restarted);
+        EXPECT_EQ(Rows(reader),
+                  (std::vector<std::string>{Row("a"), Row(std::string(20000, letter)), Row("d")}));
+        EXPECT_EQ(reader.skippedLines(), 0u);
+    }
 }
 
 struct ChangeCase {

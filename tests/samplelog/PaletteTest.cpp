@@ -112,6 +112,18 @@ TEST(ComposeThePalette, CssNamesStayUniqueAgainstNumberedOnes) {
               "    --red-4: #ff0000;\n}\n");
 }
 
+// A numbered name a later comment takes itself is skipped by the numbers that follow.
+TEST(ComposeThePalette, CssNumbersGoOnPastANameTakenInBetween) {
+    std::vector<SampleRecord> records;
+    for (const char *comment : {"red", "red", "red 3", "red", "red", "red 2"}) {
+        records.push_back(
+            {comment, "d", "t", Colour("FF0000", 255, 0, 0), Colour("FF0000", 255, 0, 0)});
+    }
+    EXPECT_EQ(ComposePalette(PaletteFormat::Css, PaletteSides::Input, "", records),
+              ":root {\n    --red: #ff0000;\n    --red-2: #ff0000;\n    --red-3: #ff0000;\n"
+              "    --red-4: #ff0000;\n    --red-5: #ff0000;\n    --red-2-2: #ff0000;\n}\n");
+}
+
 struct NameCase {
     const char *name;
     std::string text;
@@ -199,6 +211,85 @@ TEST_F(Replace, IntoAReadOnlyFolderFailsAndLeavesNothingBehind) {
     EXPECT_EQ(failure, (ReplaceFailure{ReplaceFailure::Step::Create, EACCES}));
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"palette.gpl"}));
     EXPECT_EQ(FileBytes(folder / "palette.gpl"), "before");
+}
+
+// A replaced file keeps its permissions, also those the umask would take from a new one.
+TEST_F(Replace, KeepsTheReplacedFilesPermissions) {
+    for (const fs::perms perms :
+         {fs::perms::owner_read | fs::perms::owner_write,
+          fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+              fs::perms::group_write | fs::perms::others_read}) {
+        const fs::path file = Path("palette.gpl");
+        WriteBytes(file, "before");
+        fs::permissions(file, perms);
+        const mode_t saved = umask(077);
+        const std::optional<ReplaceFailure> failure = ReplaceFile(file, "after");
+        umask(saved);
+        ASSERT_EQ(failure, std::nullopt);
+        EXPECT_EQ(FileBytes(file), "after");
+        EXPECT_EQ(fs::status(file).permissions(), perms);
+    }
+}
+
+// The link stays and the file it names, through links relative and absolute, gets the bytes.
+TEST_F(Replace, WritesThroughSymbolicLinksToTheFileTheyName) {
+    fs::create_directory(Path("real"));
+    const fs::path file = Path("real/palette.css");
+    WriteBytes(file, "before");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/palette.css", Path("relative.css"));
+    fs::create_symlink(Path("relative.css"), Path("absolute.css"));
+    ASSERT_EQ(ReplaceFile(Path("absolute.css"), "after"), std::nullopt);
+    EXPECT_EQ(FileBytes(file), "after");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink(Path("relative.css")));
+    EXPECT_TRUE(fs::is_symlink(Path("absolute.css")));
+    EXPECT_EQ(Names(Path("real")), (std::vector<std::string>{"palette.css"}));
+    // A link to a file not there yet makes that file.
+    fs::create_symlink("real/new.css", Path("ahead.css"));
+    ASSERT_EQ(ReplaceFile(Path("ahead.css"), "new"), std::nullopt);
+    EXPECT_EQ(FileBytes(Path("real/new.css")), "new");
+    EXPECT_TRUE(fs::is_symlink(Path("ahead.css")));
+}
+
+TEST_F(Replace, ThroughLinksThatGoRoundFailsAndLeavesNothing) {
+    fs::create_symlink("b.gpl", Path("a.gpl"));
+    fs::create_symlink("a.gpl", Path("b.gpl"));
+    EXPECT_EQ(ReplaceFile(Path("a.gpl"), "x"),
+              (ReplaceFailure{ReplaceFailure::Step::Create, ELOOP}));
+    EXPECT_EQ(Names(Path("")), (std::vector<std::string>{"a.gpl", "b.gpl"}));
+}
+
+// Written a part at a time and then given up: the file is as it was, nothing beside it.
+TEST_F(Replace, AbandonedLeavesTheFileAsItWas) {
+    const fs::path file = Path("palette.gpl");
+    WriteBytes(file, "before");
+    {
+        FileReplacement replacement;
+        ASSERT_EQ(replacement.begin(file), std::nullopt);
+        ASSERT_EQ(replacement.write("GIMP Palette\n"), std::nullopt);
+        EXPECT_EQ(Names(Path("")).size(), 2u) << "the bytes go into a file of their own";
+    }
+    EXPECT_EQ(FileBytes(file), "before");
+    EXPECT_EQ(Names(Path("")), (std::vector<std::string>{"palette.gpl"}));
+}
+
+TEST_F(Replace, KnowsWhatWouldWriteOverAnotherFile) {
+    WriteBytes(Path("ColorSMP.CSV"), "log");
+    WriteBytes(Path("other.gpl"), "x");
+    fs::create_symlink("ColorSMP.CSV", Path("link.gpl"));
+    fs::create_hard_link(Path("ColorSMP.CSV"), Path("hard.gpl"));
+    fs::create_directory(Path("sub"));
+    const std::string log = Path("ColorSMP.CSV");
+    EXPECT_TRUE(WouldReplace(log, log));
+    EXPECT_TRUE(WouldReplace(Path("sub/../ColorSMP.CSV"), log));
+    EXPECT_TRUE(WouldReplace(Path("link.gpl"), log));
+    EXPECT_TRUE(WouldReplace(Path("hard.gpl"), log));
+    EXPECT_FALSE(WouldReplace(Path("other.gpl"), log));
+    EXPECT_FALSE(WouldReplace(Path("new.gpl"), log));
+    // Neither there yet: the same place or not.
+    EXPECT_TRUE(WouldReplace(Path("sub/../missing.CSV"), Path("missing.CSV")));
+    EXPECT_FALSE(WouldReplace(Path("sub/missing.CSV"), Path("missing.CSV")));
 }
 
 } // namespace

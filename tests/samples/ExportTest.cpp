@@ -1,13 +1,20 @@
 #include "SamplesFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <ostream>
 
@@ -38,7 +45,12 @@ protected:
         QTest::keyClicks(file, path);
         QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Runs the event loop until the export has ended, written, cancelled or failed.
+    void waitForExport() {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return window().findChild<QProgressDialog *>("ExportProgress") == nullptr; },
+            20000));
     }
     // Selects the rows, top first.
     void selectRows(std::initializer_list<int> rowsToSelect) {
@@ -72,6 +84,7 @@ TEST_P(ExportedFileTest, HoldsTheRowsInTheFormChosenByteForByte) {
     openWindow();
     selectRows({0, 2});
     exportAs(c.format, c.sides, c.selectedOnly, pathIn(c.file));
+    waitForExport();
     EXPECT_EQ(FileBytes(pathIn(c.file)), QByteArray(c.bytes));
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files, QDir::Name),
               QStringList({"ColorSMP.CSV", c.file}))
@@ -112,6 +125,7 @@ TEST_F(ExportTest, IntoAFolderThatCannotBeMadeSaysSoAndLeavesNothingBehind) {
     blocker.close();
     const QString target = pathIn("not-a-folder/palette.gpl");
     exportAs(0, 2, false, target);
+    waitForExport();
     auto *box = window().findChild<QMessageBox *>("ExportFailure");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), "cannot write the palette " + target + ": Not a directory");
@@ -138,6 +152,171 @@ TEST_F(ExportTest, WithoutASelectionOffersAllRowsOnly) {
     dialog->findChild<QComboBox *>("ExportFormat")->setCurrentIndex(1);
     EXPECT_TRUE(file->text().endsWith("/ColorSMP.css")) << file->text().toStdString();
     dialog->reject();
+}
+
+// Each label's access key focuses its box: Alt+O the form, Alt+C the colours, Alt+F the file.
+TEST_F(ExportTest, EachLabelsAccessKeyFocusesItsBox) {
+    writeLog(ThreeRecords());
+    openWindow();
+    QTest::mouseClick(exportButton(), Qt::LeftButton);
+    auto *dialog = window().findChild<QDialog *>("ExportDialog");
+    ASSERT_NE(dialog, nullptr);
+    // The offscreen platform leaves the window that opened the dialog active.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }));
+    for (const auto &[key, box] :
+         {std::pair{Qt::Key_F, "ExportPath"}, std::pair{Qt::Key_O, "ExportFormat"},
+          std::pair{Qt::Key_C, "ExportSides"}}) {
+        QTest::keyClick(dialog, key, Qt::AltModifier);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString(box));
+    }
+    auto *path = dialog->findChild<QLineEdit *>("ExportPath");
+    QStringList shown;
+    for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->buddy() == path) {
+            shown << label->text();
+        }
+    }
+    EXPECT_EQ(shown, QStringList({"&File:"})) << "one label, its & an access key";
+    dialog->reject();
+}
+
+mode_t ModeOf(const QString &path) {
+    struct stat status {};
+    return stat(qPrintable(path), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+QDialog *ExportDialogOf(SamplesWindow &window) {
+    auto *dialog = window.findChild<QDialog *>("ExportDialog");
+    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+}
+
+// The log shown, by its own name or through a link, is never the file the palette goes to:
+// the dialog says so and stays open for another name.
+TEST_F(ExportTest, RefusesToWriteOverTheLogItIsMadeOf) {
+    writeLog(ThreeRecords());
+    openWindow();
+    ASSERT_EQ(symlink("ColorSMP.CSV", qPrintable(pathIn("link.gpl"))), 0);
+    for (const QString &target : {logPath(), pathIn("link.gpl")}) {
+        exportAs(0, 2, false, target);
+        auto *box = ExportDialogOf(window())->findChild<QMessageBox *>("ExportOverLog");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(),
+                  "cannot write the palette " + target + ": it is the sample log it is made of");
+        box->button(QMessageBox::Ok)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(ExportDialogOf(window()), nullptr) << "the dialog waits for another name";
+        ExportDialogOf(window())->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(FileBytes(logPath()), ThreeRecords());
+    }
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({"ColorSMP.CSV", "link.gpl"}));
+}
+
+// A file that is there already is replaced only when the user says so, and keeps its
+// permissions; a link to it stays a link.
+TEST_F(ExportTest, AsksBeforeReplacingAFileAndKeepsItsPermissions) {
+    writeLog(ThreeRecords());
+    openWindow();
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("real"));
+    const QString file = pathIn("real/old.txt");
+    for (const QString &target : {file, pathIn("link.txt")}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile before(file);
+        ASSERT_TRUE(before.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        before.write("before\n");
+        before.close();
+        ASSERT_EQ(chmod(qPrintable(file), 0600), 0);
+        exportAs(2, 0, false, target);
+        auto *question = ExportDialogOf(window())->findChild<QMessageBox *>("ExportReplace");
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->text(),
+                  QString("A file named \u201c%1\u201d already exists. Do you want to replace it?")
+                      .arg(QFileInfo(target).fileName()));
+        EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Cancel));
+        question->button(QMessageBox::Cancel)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(FileBytes(file), QByteArray("before\n"));
+        // Asked again, the user replaces it.
+        QTest::mouseClick(
+            ExportDialogOf(window())->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+            Qt::LeftButton);
+        question = window().findChild<QMessageBox *>("ExportReplace");
+        ASSERT_NE(question, nullptr);
+        question->findChild<QPushButton *>("ExportReplaceButton")->click();
+        waitForExport();
+        EXPECT_EQ(FileBytes(file), QByteArray("0000FF\nFF8000\nFFFFFF\n"));
+        EXPECT_EQ(ModeOf(file), 0600u);
+        ASSERT_EQ(symlink("real/old.txt", qPrintable(pathIn("link.txt"))) == 0, target == file);
+    }
+    EXPECT_TRUE(QFileInfo(pathIn("link.txt")).isSymLink());
+    EXPECT_EQ(QDir(pathIn("real")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"old.txt"}));
+}
+
+// A large log goes out a slice at a time between the event loop's turns: nothing is written
+// before the loop turns, and the file appears whole at the end.
+TEST_F(ExportTest, ALargeLogIsWrittenInSlicesBetweenEvents) {
+    writeLog(NumberedRecords(30000));
+    openWindow();
+    table()->clearSelection();
+    exportAs(0, 0, false, pathIn("all.gpl"));
+    auto *progress = window().findChild<QProgressDialog *>("ExportProgress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(QFileInfo::exists(pathIn("all.gpl")));
+    int steps = 0;
+    QObject::connect(progress, &QProgressDialog::canceled, [] { ADD_FAILURE() << "cancelled"; });
+    while (window().findChild<QProgressDialog *>("ExportProgress") != nullptr) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ++steps;
+        ASSERT_LT(steps, 100000);
+    }
+    EXPECT_GE(steps, 3) << "30 000 records in slices of 5 000 at most";
+    QByteArray expected = "GIMP Palette\nName: all\nColumns: 0\n";
+    for (int i = 29999; i >= 0; --i) {
+        expected += "255 128 0\t" + QByteArray::number(i) + '\n';
+    }
+    EXPECT_EQ(FileBytes(pathIn("all.gpl")), expected);
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({"ColorSMP.CSV", "all.gpl"}));
+}
+
+// Cancelled half-way, the export leaves no file, and a file it was to replace as it was.
+TEST_F(ExportTest, CancelledLeavesNoPartOfThePalette) {
+    writeLog(NumberedRecords(30000));
+    openWindow();
+    table()->clearSelection();
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "replacing a file" : "a new file");
+        if (existing) {
+            QFile before(pathIn("all.css"));
+            ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+            before.write("before");
+        }
+        exportAs(1, 2, false, pathIn("all.css"));
+        if (existing) {
+            window()
+                .findChild<QMessageBox *>("ExportReplace")
+                ->findChild<QPushButton *>("ExportReplaceButton")
+                ->click();
+        }
+        auto *progress = window().findChild<QProgressDialog *>("ExportProgress");
+        ASSERT_NE(progress, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([progress] { return progress->value() > 0; }));
+        EXPECT_EQ(progress->labelText(), QString("Writing 5000 of 30000 records"));
+        EXPECT_EQ(progress->maximum(), 30000);
+        // Cancel, as the user presses it.
+        progress->findChild<QPushButton *>()->click();
+        waitForExport();
+        EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  existing ? QStringList({"ColorSMP.CSV", "all.css"})
+                           : QStringList({"ColorSMP.CSV"}));
+        EXPECT_EQ(FileBytes(pathIn("all.css")),
+                  existing ? QByteArray("before") : QByteArray("(unreadable)"));
+    }
 }
 
 } // namespace

@@ -67,6 +67,12 @@ QString SamplesTest::status() const {
     return window_->findChild<QLabel *>("SamplesStatus")->text();
 }
 
+void SamplesTest::waitForStatus(const QString &text) {
+    [[maybe_unused]] const bool reached =
+        QTest::qWaitFor([this, &text] { return status() == text; }, 10000);
+    EXPECT_EQ(status(), text);
+}
+
 QStringList SamplesTest::rows() const {
     const QAbstractItemModel *model = table()->model();
     QStringList rows;

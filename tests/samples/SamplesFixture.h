@@ -44,6 +44,8 @@ protected:
     QLineEdit *filter() const;
     QPushButton *exportButton() const;
     QString status() const;
+    // Runs the event loop until the status line reads the text, 10 s at most.
+    void waitForStatus(const QString &text);
     // Each row as "comment | date time | RRGGBB | value | RRGGBB | value", top first.
     QStringList rows() const;
 

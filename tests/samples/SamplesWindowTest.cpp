@@ -1,6 +1,10 @@
 #include "SamplesFixture.h"
 
+#include "samples/SamplesModel.h"
+#include "samples/SamplesTexts.h"
+
 #include <QAccessible>
+#include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -86,7 +90,7 @@ TEST_F(SamplesWindowTest, AnAppendedRecordShowsUpOnTop) {
     openWindow();
     appendLog(Record("appended", "2024/03/08,11:00:00", "0,255,0,65280,DecHex00FF00",
                      "0,128,0,32768,DecHex008000"));
-    QTRY_COMPARE_WITH_TIMEOUT(table()->model()->rowCount(), 4, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return table()->model()->rowCount() == 4; }, 5000));
     EXPECT_EQ(rows().front(),
               QString("appended | 2024/03/08 11:00:00 | 00FF00 | 65280 | 008000 | 32768"));
     EXPECT_EQ(status(), QString("4 records"));
@@ -100,7 +104,7 @@ TEST_F(SamplesWindowTest, AnAppendUnderAFilterShowsWhenItMatches) {
         Record("not this", "2024/03/08,11:00:00", "0,0,0,0,DecHex000000", "0,0,0,0,DecHex000000") +
         Record("orange late", "2024/03/08,11:01:00", "255,128,0,33023,DecHexFF8000",
                "0,0,0,0,DecHex000000"));
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QString("5 records"), 5000);
+    waitForStatus("5 records; 2 matches");
     EXPECT_EQ(rows(), QStringList({
                           "orange late | 2024/03/08 11:01:00 | FF8000 | 33023 | 000000 | 0",
                           "orange, warm | 2024/03/05 14:08:00 | FF8000 | 33023 | 804000 | 16512",
@@ -115,7 +119,7 @@ TEST_F(SamplesWindowTest, ALargeLogShowsItsNewestRowsFirstAndFillsInTheRest) {
     EXPECT_LT(table()->model()->rowCount(), 3000);
     EXPECT_EQ(table()->model()->index(0, 0).data().toString(), QString("2999"));
     EXPECT_TRUE(status().contains("; reading older records: ")) << status().toStdString();
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QString("3000 records"), 10000);
+    waitForStatus("3000 records");
     EXPECT_EQ(table()->model()->rowCount(), 3000);
     EXPECT_EQ(table()->model()->index(2999, 0).data().toString(), QString("0"));
 }
@@ -128,12 +132,39 @@ TEST_F(SamplesWindowTest, AFilterTypedWhileTheLogIsReadFindsTheOlderRecordsToo) 
     QTest::keyClicks(filter(), "29");
     EXPECT_EQ(table()->model()->index(0, 0).data().toString(), QString("2999"));
     EXPECT_LT(table()->model()->rowCount(), 159);
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QString("3000 records"), 10000);
+    waitForStatus("3000 records; 159 matches");
     const QAbstractItemModel *model = table()->model();
     ASSERT_EQ(model->rowCount(), 159);
     EXPECT_EQ(model->index(1, 0).data().toString(), QString("2998"));
     EXPECT_EQ(model->index(157, 0).data().toString(), QString("129"));
     EXPECT_EQ(model->index(158, 0).data().toString(), QString("29"));
+}
+
+// 10 000 records of 94 bytes each: the newest chunk of 64 KiB holds the last 697 of them.
+// While a filter searches, the status line counts the matches found so far, not the records,
+// and says how far through the log's bytes the search has come.
+TEST_F(SamplesWindowTest, TheStatusLineCountsTheMatchesWhileTheFilterSearches) {
+    QByteArray bytes;
+    for (int i = 0; i < 10000; ++i) {
+        bytes +=
+            Record(QByteArray::number(i).rightJustified(5, '0').constData(), "2024/03/05,14:07:09",
+                   "255,128,0,33023,DecHexFF8000", "0,0,0,0,DecHex000000");
+    }
+    writeLog(bytes);
+    SamplesModel model(QFile::encodeName(logPath()).toStdString());
+    model.open();
+    model.setFilter("29");
+    QStringList statuses{SamplesStatusText(model.status())};
+    while (model.workSlice()) {
+        statuses << SamplesStatusText(model.status());
+    }
+    statuses << SamplesStatusText(model.status());
+    EXPECT_EQ(
+        statuses,
+        QStringList({"697 records; reading older records: 6 %; 7 matches so far, searching: 6 %",
+                     "10000 records; 7 matches so far, searching: 6 %",
+                     "10000 records; 299 matches"}));
+    EXPECT_EQ(model.rowCount(), 299);
 }
 
 struct UnreadableCase {
@@ -176,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SamplesWindowTest, ALogThatAppearsLaterIsShown) {
     openWindow();
     writeLog(ThreeRecords());
-    QTRY_COMPARE_WITH_TIMEOUT(status(), QString("3 records"), 5000);
+    waitForStatus("3 records");
     EXPECT_EQ(rows().size(), 3);
 }
 
