@@ -279,6 +279,9 @@ int CommandLine::answer() const {
             return Refused;
         }
     }
+    if (!reading_.note.empty()) {
+        WriteErrorLine(TerminalLine(QString::fromStdString(reading_.note)));
+    }
     if (prints()) {
         WriteOut(QString::fromStdString(printedLine(*colour())) + '\n');
     }
