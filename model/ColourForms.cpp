@@ -113,7 +113,7 @@ void AppendNumber(std::string &text, double number, int decimals) {
     text.append(start, end);
 }
 
-std::string Perceptual(const PerceptualForm &form, Rgb colour) {
+std::array<std::string, 3> PerceptualParts(const PerceptualForm &form, Rgb colour) {
     Triple parts = CoordinatesOf(form.space, colour);
     const int decimals[] = {form.decimals.first, form.decimals.second, form.decimals.third};
     if (form.polar) {
@@ -125,13 +125,17 @@ std::string Perceptual(const PerceptualForm &form, Rgb colour) {
             parts[2] = 0;
         }
     }
-    std::string text(form.prefix);
+    std::array<std::string, 3> texts;
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) {
-            text.push_back(' ');
-        }
-        AppendNumber(text, parts[i], decimals[i]);
+        AppendNumber(texts[i], parts[i], decimals[i]);
     }
+    return texts;
+}
+
+std::string Perceptual(const PerceptualForm &form, Rgb colour) {
+    const std::array<std::string, 3> parts = PerceptualParts(form, colour);
+    std::string text(form.prefix);
+    text.append(parts[0]).append(" ").append(parts[1]).append(" ").append(parts[2]);
     return text.append(")");
 }
 
@@ -180,6 +184,13 @@ ColourFormGroup GroupOf(ColourForm form) {
 std::optional<PartDecimals> DecimalsOf(ColourForm form) {
     if (const PerceptualForm *perceptual = PerceptualFormOf(form)) {
         return perceptual->decimals;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::array<std::string, 3>> PerceptualPartTexts(ColourForm form, Rgb colour) {
+    if (const PerceptualForm *perceptual = PerceptualFormOf(form)) {
+        return PerceptualParts(*perceptual, colour);
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include "Rgb.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,10 @@ struct PartDecimals {
     int third = 0;
 };
 std::optional<PartDecimals> DecimalsOf(ColourForm form);
+
+// The three numbers a perceptual form writes, each as it writes it: "67.82", "45.49", "74.84"
+// for lab; none for the other forms.
+std::optional<std::array<std::string, 3>> PerceptualPartTexts(ColourForm form, Rgb colour);
 
 // The form's name: hex, css-hex, css-rgb, hsl, value, value-red-high, c-colorref, vb,
 // win32-rgb, components, hsv, hwb, cmyk, xyz, lab, lch, oklab, oklch, pascal, name.
