@@ -1,6 +1,7 @@
 #include "ColourNameText.h"
 
 #include "model/ColourNames.h"
+#include "model/HexText.h"
 
 #include <QCoreApplication>
 
@@ -168,6 +169,12 @@ QString ColourNameText(Rgb colour) {
     const NearestName nearest = NearestColourName(colour);
     const QString name = QCoreApplication::translate("ColourName", SpokenNames[nearest.index]);
     return nearest.exact ? name : QStringLiteral("≈ ") + name;
+}
+
+QString ColourNameLine(Rgb colour) {
+    return QCoreApplication::translate("ColourName", QT_TRANSLATE_NOOP("ColourName", "%1, %2"))
+        .arg(ColourNameText(colour),
+             QString::fromStdString(ComponentsToFF(colour.red, colour.green, colour.blue)));
 }
 
 } // namespace tinctara

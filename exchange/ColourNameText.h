@@ -12,4 +12,8 @@ namespace tinctara {
 // "≈ dark orange", "rebecca purple".
 QString ColourNameText(Rgb colour);
 
+// The line that names a colour beside its hex text, for tooltips and screen readers:
+// "≈ dark orange, FF8000".
+QString ColourNameLine(Rgb colour);
+
 } // namespace tinctara

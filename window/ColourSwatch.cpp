@@ -47,7 +47,7 @@ void ColourSwatch::describe() {
     // A screen reader cannot see the fill: the description names it and states it in all three
     // notations.
     const ColourNotations notations = NotationsOf(colour_);
-    const QString nameLine = ColourNameLine(ColourNameText(RgbOf(colour_)), notations.hex);
+    const QString nameLine = ColourNameLine(RgbOf(colour_));
     setToolTip(SwatchToolTip(usage_, nameLine, contrastLine_));
     setAccessibleDescription(SwatchDescription(nameLine, colour_.red(), colour_.green(),
                                                colour_.blue(), notations.value, notations.hex,

@@ -207,10 +207,6 @@ QString SwatchToolTip(const QString &usage, const QString &nameLine, const QStri
     return lines.join(u'\n');
 }
 
-QString ColourNameLine(const QString &name, const QString &hex) {
-    return Words(QT_TRANSLATE_NOOP("Texts", "%1, %2")).arg(name, hex);
-}
-
 QString SwatchDescription(const QString &nameLine, int red, int green, int blue,
                           const QString &value, const QString &hex, const QString &contrastLine) {
     return nameLine + QStringLiteral(". Red %1, green %2, blue %3; 24-bit value %4; hex %5. %6")

@@ -164,10 +164,6 @@ QString ContrastText(double ratio);
 // A swatch's tooltip: its usage lines, the colour's name line, then the contrast line.
 QString SwatchToolTip(const QString &usage, const QString &nameLine, const QString &contrastLine);
 
-// The line that names a swatch's colour: its nearest colour name and its hex text,
-// "≈ dark orange, FF8000".
-QString ColourNameLine(const QString &name, const QString &hex);
-
 // What a screen reader says of a swatch: its name line, its fill in all three notations, then
 // the contrast line.
 QString SwatchDescription(const QString &nameLine, int red, int green, int blue,
