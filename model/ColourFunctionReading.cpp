@@ -13,11 +13,11 @@
 namespace tinctara {
 namespace {
 
-char32_t Lower(char32_t c) {
+char32_t AsciiLower(char32_t c) {
     return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
 }
 
-bool IsDigit(char32_t c) {
+bool IsAsciiDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
@@ -27,9 +27,9 @@ struct PartRule {
     bool hue = false;
 };
 
-class Parser {
+class NumberParser {
 public:
-    explicit Parser(std::u32string_view text) : text_(text) {}
+    explicit NumberParser(std::u32string_view text) : text_(text) {}
 
     bool atEnd() const { return at_ == text_.size(); }
     char32_t peek() const { return at_ < text_.size() ? text_[at_] : U'\0'; }
@@ -50,9 +50,9 @@ public:
     // A run of letters, digits and "-", in lower case.
     std::u32string word() {
         std::u32string w;
-        while (!atEnd() && ((Lower(peek()) >= U'a' && Lower(peek()) <= U'z') || IsDigit(peek()) ||
-                            peek() == U'-')) {
-            w.push_back(Lower(text_[at_++]));
+        while (!atEnd() && ((AsciiLower(peek()) >= U'a' && AsciiLower(peek()) <= U'z') ||
+                            IsAsciiDigit(peek()) || peek() == U'-')) {
+            w.push_back(AsciiLower(text_[at_++]));
         }
         return w;
     }
@@ -64,12 +64,12 @@ public:
             ascii.push_back(static_cast<char>(text_[at_++]));
         }
         const size_t digitsFrom = ascii.size();
-        while (IsDigit(peek())) {
+        while (IsAsciiDigit(peek())) {
             ascii.push_back(static_cast<char>(text_[at_++]));
         }
-        if (peek() == U'.' && at_ + 1 < text_.size() && IsDigit(text_[at_ + 1])) {
+        if (peek() == U'.' && at_ + 1 < text_.size() && IsAsciiDigit(text_[at_ + 1])) {
             ascii.push_back(static_cast<char>(text_[at_++]));
-            while (IsDigit(peek())) {
+            while (IsAsciiDigit(peek())) {
                 ascii.push_back(static_cast<char>(text_[at_++]));
             }
         }
@@ -77,14 +77,14 @@ public:
             at_ = from;
             return std::nullopt;
         }
-        if (Lower(peek()) == U'e') {
+        if (AsciiLower(peek()) == U'e') {
             size_t e = at_ + 1;
             std::string exponent = "e";
             if (e < text_.size() && (text_[e] == U'+' || text_[e] == U'-')) {
                 exponent.push_back(static_cast<char>(text_[e++]));
             }
-            if (e < text_.size() && IsDigit(text_[e])) {
-                while (e < text_.size() && IsDigit(text_[e])) {
+            if (e < text_.size() && IsAsciiDigit(text_[e])) {
+                while (e < text_.size() && IsAsciiDigit(text_[e])) {
                     exponent.push_back(static_cast<char>(text_[e++]));
                 }
                 ascii += exponent;
@@ -106,8 +106,8 @@ private:
 };
 
 // One part: "none" (zero), a number, a percentage, or for a hue an angle.
-std::optional<double> Part(Parser &parser, PartRule rule) {
-    if (Lower(parser.peek()) == U'n') {
+std::optional<double> NumberPart(NumberParser &parser, PartRule rule) {
+    if (AsciiLower(parser.peek()) == U'n') {
         return parser.word() == U"none" ? std::optional<double>(0) : std::nullopt;
     }
     const std::optional<double> number = parser.number();
@@ -117,7 +117,7 @@ std::optional<double> Part(Parser &parser, PartRule rule) {
     if (parser.take(U'%')) {
         return rule.hue ? std::nullopt : std::optional<double>(*number / 100 * rule.percentScale);
     }
-    if (!rule.hue || !((Lower(parser.peek()) >= U'a' && Lower(parser.peek()) <= U'z'))) {
+    if (!rule.hue || !((AsciiLower(parser.peek()) >= U'a' && AsciiLower(parser.peek()) <= U'z'))) {
         return *number;
     }
     const std::u32string unit = parser.word();
@@ -136,15 +136,16 @@ std::optional<double> Part(Parser &parser, PartRule rule) {
     return std::nullopt;
 }
 
-struct Parts {
+struct NumberParts {
     std::vector<double> values;
     bool opaque = true;
 };
 
 // The parts, parted by blanks or, where commas are allowed, by commas throughout, then an
 // optional "/ alpha" and ")".
-std::optional<Parts> ReadParts(Parser &parser, const std::vector<PartRule> &rules, bool commas) {
-    Parts parts;
+std::optional<NumberParts> ReadNumberParts(NumberParser &parser, const std::vector<PartRule> &rules,
+                                           bool commas) {
+    NumberParts parts;
     std::optional<bool> byCommas;
     parser.skipBlanks();
     for (size_t i = 0; i < rules.size(); ++i) {
@@ -157,7 +158,7 @@ std::optional<Parts> ReadParts(Parser &parser, const std::vector<PartRule> &rule
             byCommas = comma;
             parser.skipBlanks();
         }
-        const std::optional<double> part = Part(parser, rules[i]);
+        const std::optional<double> part = NumberPart(parser, rules[i]);
         if (!part) {
             return std::nullopt;
         }
@@ -166,7 +167,7 @@ std::optional<Parts> ReadParts(Parser &parser, const std::vector<PartRule> &rule
     parser.skipBlanks();
     if (parser.take(U'/')) {
         parser.skipBlanks();
-        const std::optional<double> alpha = Part(parser, {});
+        const std::optional<double> alpha = NumberPart(parser, {});
         if (!alpha) {
             return std::nullopt;
         }
@@ -194,7 +195,7 @@ ColourTextReading InSpace(ColourSpace space, const Triple &coordinates) {
     return OutOfGamut{MappedIntoSrgb(space, coordinates)};
 }
 
-struct Function {
+struct NumberFunction {
     std::u32string_view name;
     std::vector<PartRule> rules;
     bool commas;
@@ -245,7 +246,7 @@ ColourTextReading Oklch(const std::vector<double> &v) {
 
 // hsv() and cmyk() are no CSS functions: other programs write them with commas, as hsl() once
 // was, and their plain numbers are percentages as those programs mean them.
-const Function Functions[] = {
+const NumberFunction NumberFunctions[] = {
     {U"hsv", {Hue, {100, false}, {100, false}}, true, Hsv},
     {U"hsb", {Hue, {100, false}, {100, false}}, true, Hsv},
     {U"hwb", {Hue, {100, false}, {100, false}}, false, Hwb},
@@ -270,7 +271,7 @@ std::vector<double> AsFractions(std::u32string_view name, std::vector<double> va
 } // namespace
 
 std::optional<ColourTextReading> ReadNumberFunction(std::u32string_view text) {
-    Parser parser(text);
+    NumberParser parser(text);
     std::u32string name = parser.word();
     parser.skipBlanks();
     if (!parser.take(U'(')) {
@@ -285,12 +286,13 @@ std::optional<ColourTextReading> ReadNumberFunction(std::u32string_view text) {
     } else if (name.starts_with(U"xyz")) {
         return std::nullopt;
     }
-    const auto *function = std::find_if(std::begin(Functions), std::end(Functions),
-                                        [&](const Function &f) { return f.name == name; });
-    if (function == std::end(Functions)) {
+    const auto *function = std::find_if(std::begin(NumberFunctions), std::end(NumberFunctions),
+                                        [&](const NumberFunction &f) { return f.name == name; });
+    if (function == std::end(NumberFunctions)) {
         return std::nullopt;
     }
-    const std::optional<Parts> parts = ReadParts(parser, function->rules, function->commas);
+    const std::optional<NumberParts> parts =
+        ReadNumberParts(parser, function->rules, function->commas);
     if (!parts) {
         return ColourTextRefusal::NotAForm;
     }

@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace tinctara {
 namespace {
 
 using NameOklab = std::array<Triple, CssNamedColourCount>;
+
+// Below this Oklab chroma a hue is barely seen: such a colour takes the nearest name that is as
+// grey, since CSS's few greys leave a grey nearer to "rosybrown" than to "darkgray".
+constexpr double GreyChroma = 0.02;
 
 const NameOklab &NamesInOklab() {
     static const NameOklab table = [] {
@@ -20,6 +25,10 @@ const NameOklab &NamesInOklab() {
         return oklab;
     }();
     return table;
+}
+
+double Chroma(const Triple &oklab) {
+    return std::hypot(oklab[1], oklab[2]);
 }
 
 } // namespace
@@ -42,11 +51,15 @@ std::optional<Rgb> ColourOfName(std::u32string_view name) {
 NearestName NearestColourName(Rgb colour) {
     const Triple oklab = OklabOf(colour);
     const NameOklab &names = NamesInOklab();
+    const bool greyish = Chroma(oklab) < GreyChroma;
     NearestName nearest;
     double nearestDistance = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < names.size(); ++i) {
         if (CssNamedColours[i].colour == colour) {
             return {i, true};
+        }
+        if (greyish && Chroma(names[i]) >= GreyChroma) {
+            continue;
         }
         const double dl = names[i][0] - oklab[0];
         const double da = names[i][1] - oklab[1];

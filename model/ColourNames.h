@@ -173,7 +173,9 @@ inline constexpr size_t CssNamedColourCount = std::size(CssNamedColours);
 std::optional<Rgb> ColourOfName(std::u32string_view name);
 
 // The index in CssNamedColours of the name nearest to the colour by distance in Oklab, the
-// first listed among equally near ones; exact where the name's colour is the colour itself.
+// first listed among equally near ones; exact where the name's colour is the colour itself. A
+// colour of almost no chroma takes the nearest name of almost no chroma (a grey is never named
+// for a hue).
 struct NearestName {
     size_t index = 0;
     bool exact = false;

@@ -138,7 +138,8 @@ QString ColourFormCaption(ColourForm form) {
 QString ColourFormGroupCaption(ColourFormGroup group) {
     switch (group) {
     case ColourFormGroup::Integer:
-        return Words(QT_TRANSLATE_NOOP("Texts", "Integer and Windows forms"));
+        // The first group stands untitled under the submenu's own caption.
+        break;
     case ColourFormGroup::Web:
         return Words(QT_TRANSLATE_NOOP("Texts", "Web forms"));
     case ColourFormGroup::Perceptual:

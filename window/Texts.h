@@ -136,7 +136,8 @@ QString MoreUserFormsText(size_t count);
 // has one.
 QString ColourFormCaption(ColourForm form);
 
-// The title of a group of forms in the Copy As submenu.
+// The title of a group of forms in the Copy As submenu; none for the first, the integer and
+// Windows forms.
 QString ColourFormGroupCaption(ColourFormGroup group);
 
 // The menu that a pasted or dropped number opens when it can be read in more than one way: each
