@@ -106,7 +106,7 @@ std::string RefusalText(ColourTextRefusal refusal, const QString &text) {
                " has a hue above 360 or a percentage above 100";
     case ColourTextRefusal::PartOutOfRange:
         return "--colour: " + Quoted(text).toStdString() +
-               Words(QT_TRANSLATE_NOOP("ColourArgument", " has a percentage below 0 or above 100"));
+               Words(QT_TRANSLATE_NOOP("ColourArgument", " has a part out of its range"));
     case ColourTextRefusal::Translucent:
         return "--colour: " + Quoted(text).toStdString() +
                Words(QT_TRANSLATE_NOOP("ColourArgument",

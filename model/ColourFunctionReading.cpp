@@ -189,6 +189,10 @@ bool Percentages(const std::vector<double> &values, size_t from) {
 // the colour the gamut mapping gives.
 ColourTextReading InSpace(ColourSpace space, const Triple &coordinates) {
     const Triple srgb = SrgbOf(space, coordinates);
+    // Numbers so large that the conversion overflows name no colour, not even a mapped one.
+    if (!std::all_of(srgb.begin(), srgb.end(), [](double c) { return std::isfinite(c); })) {
+        return ColourTextRefusal::PartOutOfRange;
+    }
     if (const MaybeRgb rounded = RoundedRgb(srgb); rounded.inGamut) {
         return rounded.colour;
     }

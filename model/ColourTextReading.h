@@ -77,7 +77,8 @@ enum class ColourTextRefusal {
     TopByteNotZero,     // 0x or &H with seven or eight digits whose top byte is not zero
     ComponentAbove255,
     HslOutOfRange,      // a hue above 360, a saturation or lightness above 100
-    PartOutOfRange,     // an hsv(), hwb() or cmyk() percentage below 0 or above 100
+    PartOutOfRange,     // an hsv(), hwb() or cmyk() percentage below 0 or above 100, or a
+                        // number of the CSS Color 4 functions too large to convert
     Translucent,        // an alpha below 1 in every reading, or a colour named transparent
     PascalSystemColour, // $ with a top byte other than zero: a system or palette colour
 };

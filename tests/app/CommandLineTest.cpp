@@ -396,8 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"ColourHsvOutOfRange",
                    {"--colour", "hsv(30, 101%, 5%)", "--print"},
                    "",
-                   "tinctara: --colour: 'hsv(30, 101%, 5%)' has a percentage below 0 or above "
-                   "100\n",
+                   "tinctara: --colour: 'hsv(30, 101%, 5%)' has a part out of its range\n",
                    2},
         Invocation{"ValueRedHigh", {"--value-red-high", "16744448", "--print"}, Orange, "", 0},
         Invocation{"ValueRedHighReadAsValue",

@@ -430,6 +430,8 @@ TEST(ReadColourText, RefusesTheFunctionsOfCssNumbersWithTheReason) {
         {U"hsv(30, 101%, 50%)", ColourTextRefusal::PartOutOfRange},
         {U"hwb(30 -1% 0%)", ColourTextRefusal::PartOutOfRange},
         {U"cmyk(0%, 0%, 0%, 120%)", ColourTextRefusal::PartOutOfRange},
+        {U"lab(50 1e300 0)", ColourTextRefusal::PartOutOfRange},
+        {U"oklch(0.5 1e200 30)", ColourTextRefusal::PartOutOfRange},
         {U"cmyk(0%, 0%, 0%)", ColourTextRefusal::NotAForm},
         {U"lab(50 50)", ColourTextRefusal::NotAForm},
         {U"lab(50, 50, 0)", ColourTextRefusal::NotAForm},
