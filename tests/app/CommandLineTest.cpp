@@ -91,7 +91,9 @@ Options:
                         --list-formats shows, as #RGB or as a colour name. A
                         bare number, or 0x with up to six digits, that the two
                         byte orders read differently is refused with both
-                        readings.
+                        readings, as are eight hex digits whose RRGGBBAA and
+                        AARRGGBB readings differ; a colour outside sRGB is
+                        mapped into it, with a note.
   --hex <RRGGBB>        Starts with this input colour: six hex digits, read as
                         the hex box reads them.
   --value <N>           Starts with this input colour: one 24-bit value, red in
