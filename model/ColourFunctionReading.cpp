@@ -21,9 +21,11 @@ bool IsAsciiDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
-// What a part's "%" and its plain number mean: 100% is percentScale; a hue takes an angle.
+// What a part's "%" and its plain number mean: 100% is percentScale, a plain number n is
+// n * plainScale; a hue takes an angle.
 struct PartRule {
     double percentScale = 1;
+    double plainScale = 1;
     bool hue = false;
 };
 
@@ -118,7 +120,7 @@ std::optional<double> NumberPart(NumberParser &parser, PartRule rule) {
         return rule.hue ? std::nullopt : std::optional<double>(*number / 100 * rule.percentScale);
     }
     if (!rule.hue || !((AsciiLower(parser.peek()) >= U'a' && AsciiLower(parser.peek()) <= U'z'))) {
-        return *number;
+        return *number * rule.plainScale;
     }
     const std::u32string unit = parser.word();
     if (unit == U"deg") {
@@ -206,8 +208,15 @@ struct NumberFunction {
     ColourTextReading (*colour)(const std::vector<double> &);
 };
 
-constexpr PartRule Hue{1, true};
-constexpr PartRule Percent{1, false};
+constexpr PartRule Hue{1, 1, true};
+// 0..1, as 0% to 100% or as a plain number.
+constexpr PartRule Unit{1, 1, false};
+// 0..1 too, but a plain number is a percentage, as the programs that write hsv() and cmyk() mean.
+constexpr PartRule WholePercent{1, 0.01, false};
+// A plain number as it is, 100% the value given.
+constexpr PartRule Scaled(double hundredPercent) {
+    return {hundredPercent, 1, false};
+}
 
 ColourTextReading Hsv(const std::vector<double> &v) {
     if (!Percentages(v, 1)) {
@@ -251,26 +260,17 @@ ColourTextReading Oklch(const std::vector<double> &v) {
 // hsv() and cmyk() are no CSS functions: other programs write them with commas, as hsl() once
 // was, and their plain numbers are percentages as those programs mean them.
 const NumberFunction NumberFunctions[] = {
-    {U"hsv", {Hue, {100, false}, {100, false}}, true, Hsv},
-    {U"hsb", {Hue, {100, false}, {100, false}}, true, Hsv},
-    {U"hwb", {Hue, {100, false}, {100, false}}, false, Hwb},
-    {U"cmyk", {{100, false}, {100, false}, {100, false}, {100, false}}, true, Cmyk},
-    {U"xyz-d65", {Percent, Percent, Percent}, false, Xyz},
-    {U"xyz", {Percent, Percent, Percent}, false, Xyz},
-    {U"lab", {{100, false}, {125, false}, {125, false}}, false, Lab},
-    {U"lch", {{100, false}, {150, false}, Hue}, false, Lch},
-    {U"oklab", {Percent, {0.4, false}, {0.4, false}}, false, Oklab},
-    {U"oklch", {Percent, {0.4, false}, Hue}, false, Oklch},
+    {U"hsv", {Hue, WholePercent, WholePercent}, true, Hsv},
+    {U"hsb", {Hue, WholePercent, WholePercent}, true, Hsv},
+    {U"hwb", {Hue, WholePercent, WholePercent}, false, Hwb},
+    {U"cmyk", {WholePercent, WholePercent, WholePercent, WholePercent}, true, Cmyk},
+    {U"xyz-d65", {Unit, Unit, Unit}, false, Xyz},
+    {U"xyz", {Unit, Unit, Unit}, false, Xyz},
+    {U"lab", {Scaled(100), Scaled(125), Scaled(125)}, false, Lab},
+    {U"lch", {Scaled(100), Scaled(150), Hue}, false, Lch},
+    {U"oklab", {Unit, Scaled(0.4), Scaled(0.4)}, false, Oklab},
+    {U"oklch", {Unit, Scaled(0.4), Hue}, false, Oklch},
 };
-
-// The percentages of hsv(), hwb() and cmyk() read as fractions.
-std::vector<double> AsFractions(std::u32string_view name, std::vector<double> values) {
-    const size_t from = name == U"cmyk" ? 0 : 1;
-    for (size_t i = from; i < values.size(); ++i) {
-        values[i] /= 100;
-    }
-    return values;
-}
 
 } // namespace
 
@@ -303,8 +303,7 @@ std::optional<ColourTextReading> ReadNumberFunction(std::u32string_view text) {
     if (!parts->opaque) {
         return ColourTextRefusal::Translucent;
     }
-    const bool percentForm = name == U"hsv" || name == U"hsb" || name == U"hwb" || name == U"cmyk";
-    return function->colour(percentForm ? AsFractions(name, parts->values) : parts->values);
+    return function->colour(parts->values);
 }
 
 } // namespace tinctara
