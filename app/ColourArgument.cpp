@@ -11,6 +11,7 @@
 #include "model/NumberText.h"
 #include "window/Texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <utility>
@@ -70,6 +71,24 @@ std::string ReadingsText(const AmbiguousNumber &readings) {
     return text;
 }
 
+std::string Words(const char *source) {
+    return QCoreApplication::translate("ColourArgument", source).toStdString();
+}
+
+// Each reading of eight hex digits: the colour and the option that gives it, or that it is
+// translucent.
+std::string AlphaReadingsText(const AlphaReadings &readings) {
+    const auto reading = [](const char *name, const std::optional<Rgb> &colour) {
+        if (!colour) {
+            return std::string(name) + ": " +
+                   Words(QT_TRANSLATE_NOOP("ColourArgument", "translucent"));
+        }
+        const std::string hex = ComponentsToFF(colour->red, colour->green, colour->blue);
+        return std::string(name) + ": " + hex + " (--hex " + hex + ")";
+    };
+    return reading("RRGGBBAA", readings.rrggbbaa) + "; " + reading("AARRGGBB", readings.aarrggbb);
+}
+
 std::string RefusalText(ColourTextRefusal refusal, const QString &text) {
     switch (refusal) {
     case ColourTextRefusal::NotAForm:
@@ -85,6 +104,18 @@ std::string RefusalText(ColourTextRefusal refusal, const QString &text) {
     case ColourTextRefusal::HslOutOfRange:
         return "--colour: " + Quoted(text).toStdString() +
                " has a hue above 360 or a percentage above 100";
+    case ColourTextRefusal::PartOutOfRange:
+        return "--colour: " + Quoted(text).toStdString() +
+               Words(QT_TRANSLATE_NOOP("ColourArgument", " has a part out of its range"));
+    case ColourTextRefusal::Translucent:
+        return "--colour: " + Quoted(text).toStdString() +
+               Words(QT_TRANSLATE_NOOP("ColourArgument",
+                                       " is translucent; Tinctara's colours are opaque"));
+    case ColourTextRefusal::PascalSystemColour:
+        return "--colour: " + Quoted(text).toStdString() +
+               Words(QT_TRANSLATE_NOOP("ColourArgument",
+                                       " is a system or palette colour of Pascal and Delphi, "
+                                       "not a colour value"));
     }
     return "--colour takes a colour form or a colour name; " + Quoted(text).toStdString() +
            " is neither (--list-formats shows the forms)";
@@ -136,6 +167,19 @@ ColourReading ReadColourArgument(const QString &text) {
     if (const AmbiguousNumber *readings = std::get_if<AmbiguousNumber>(&reading)) {
         return {std::nullopt, "--colour: " + Quoted(text).toStdString() +
                                   " can be read more than one way: " + ReadingsText(*readings)};
+    }
+    if (const AlphaReadings *readings = std::get_if<AlphaReadings>(&reading)) {
+        return {std::nullopt,
+                "--colour: " + Quoted(text).toStdString() +
+                    " can be read more than one way: " + AlphaReadingsText(*readings)};
+    }
+    if (const OutOfGamut *outside = std::get_if<OutOfGamut>(&reading)) {
+        const Rgb c = outside->mapped;
+        ColourReading mapped = ComponentsReading(c.red, c.green, c.blue);
+        mapped.note = "--colour: " + Quoted(text).toStdString() +
+                      Words(QT_TRANSLATE_NOOP("ColourArgument", " is outside sRGB; mapped to ")) +
+                      ComponentsToFF(c.red, c.green, c.blue);
+        return mapped;
     }
     const ColourTextRefusal refusal = std::get<ColourTextRefusal>(reading);
     if (refusal == ColourTextRefusal::NotAForm) {

@@ -15,7 +15,9 @@ namespace tinctara {
 // A colour option's reading: the colour, or the one line that refuses the text.
 struct ColourReading {
     std::optional<ColorState> colour;
-    std::string refusal; // UTF-8
+    std::string refusal = {}; // UTF-8
+    // A line the user is told beside a colour taken, UTF-8: that it was mapped into sRGB.
+    std::string note = {};
 };
 
 // --hex, or the option named, such as --contrast: the text as InFFTXT reads it; refused as
@@ -27,8 +29,9 @@ ColourReading ReadValueArgument(const QString &text);
 ColourReading ReadValueRedHighArgument(const QString &text);
 // --rgb: three texts split at commas, each as a component box reads it.
 ColourReading ReadRgbArgument(const QString &text);
-// --colour: any colour form, or a colour name as paste reads it; a number that can be read in
-// more than one way is refused with each reading and the option that gives it.
+// --colour: any colour form, or a colour name as paste reads it; a number or eight hex digits
+// that can be read in more than one way are refused with each reading and the option that gives
+// it; a colour outside sRGB is taken as the gamut mapping gives it, with a note saying so.
 ColourReading ReadColourArgument(const QString &text);
 
 // The input colour as one line of --print: "RRGGBB N R,G,B".

@@ -53,7 +53,9 @@ CommandLine::CommandLine(const QStringList &arguments)
       colour_("colour",
               "Starts with this input colour, in any of the forms that --list-formats shows, as "
               "#RGB or as a colour name. A bare number, or 0x with up to six digits, that the "
-              "two byte orders read differently is refused with both readings.",
+              "two byte orders read differently is refused with both readings, as are eight hex "
+              "digits whose RRGGBBAA and AARRGGBB readings differ; a colour outside sRGB is "
+              "mapped into it, with a note.",
               "TEXT"),
       hex_("hex", "Starts with this input colour: six hex digits, read as the hex box reads them.",
            "RRGGBB"),
@@ -278,6 +280,9 @@ int CommandLine::answer() const {
             WriteErrorLine(TerminalLine(QString::fromStdString(refusal)));
             return Refused;
         }
+    }
+    if (!reading_.note.empty()) {
+        WriteErrorLine(TerminalLine(QString::fromStdString(reading_.note)));
     }
     if (prints()) {
         WriteOut(QString::fromStdString(printedLine(*colour())) + '\n');

@@ -1,5 +1,8 @@
 #include "model/BrightnessTuning.h"
 #include "model/ColorState.h"
+#include "model/ColourForms.h"
+#include "model/ColourNames.h"
+#include "model/ColourTextReading.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
 
@@ -50,6 +53,47 @@ void BM_ActFFto255(benchmark::State &bench) {
     }
 }
 BENCHMARK(BM_ActFFto255)->Unit(benchmark::kNanosecond);
+
+// The nearest CSS colour name, as the magnifier asks at every motion: a different colour each
+// time, walking the cube by a stride that reaches every component value.
+void BM_NearestColourName(benchmark::State &bench) {
+    int32_t value = 0;
+    for (auto _ : bench) {
+        value = (value + 40503) & 0xFFFFFF;
+        const NearestName nearest =
+            NearestColourName({value >> 16, (value >> 8) & 0xFF, value & 0xFF});
+        benchmark::DoNotOptimize(nearest);
+    }
+}
+BENCHMARK(BM_NearestColourName)->Unit(benchmark::kNanosecond);
+
+// Writing and reading the most asked-for perceptual form.
+void BM_WriteOklch(benchmark::State &bench) {
+    int32_t value = 0;
+    for (auto _ : bench) {
+        value = (value + 40503) & 0xFFFFFF;
+        benchmark::DoNotOptimize(
+            WriteColour(ColourForm::Oklch, {value >> 16, (value >> 8) & 0xFF, value & 0xFF}));
+    }
+}
+BENCHMARK(BM_WriteOklch)->Unit(benchmark::kNanosecond);
+
+void BM_ReadOklch(benchmark::State &bench) {
+    const std::u32string_view text = U"oklch(0.7319 0.1858 52.98)";
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(ReadColourText(text));
+    }
+}
+BENCHMARK(BM_ReadOklch)->Unit(benchmark::kNanosecond);
+
+// A colour outside sRGB, through CSS's gamut mapping.
+void BM_ReadOklchOutOfGamut(benchmark::State &bench) {
+    const std::u32string_view text = U"oklch(70% 0.19 55)";
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(ReadColourText(text));
+    }
+}
+BENCHMARK(BM_ReadOklchOutOfGamut)->Unit(benchmark::kNanosecond);
 
 } // namespace
 } // namespace tinctara

@@ -27,10 +27,23 @@ std::optional<HandedColour> ColourFromText(QStringView text) {
     if (const AmbiguousNumber *readings = std::get_if<AmbiguousNumber>(&reading)) {
         return *readings;
     }
-    if (std::get<ColourTextRefusal>(reading) == ColourTextRefusal::NotAForm) {
+    if (const AlphaReadings *readings = std::get_if<AlphaReadings>(&reading)) {
+        return *readings;
+    }
+    if (const OutOfGamut *mapped = std::get_if<OutOfGamut>(&reading)) {
+        return *mapped;
+    }
+    switch (std::get<ColourTextRefusal>(reading)) {
+    case ColourTextRefusal::NotAForm:
         if (const std::optional<QColor> named = ColourFromName(text)) {
             return *named;
         }
+        break;
+    case ColourTextRefusal::Translucent:
+    case ColourTextRefusal::PascalSystemColour:
+        return std::get<ColourTextRefusal>(reading);
+    default:
+        break;
     }
     return std::nullopt;
 }

@@ -11,10 +11,12 @@
 #include <string>
 #include <variant>
 
+using tinctara::AlphaReadings;
 using tinctara::AmbiguousNumber;
 using tinctara::ColourForm;
 using tinctara::ColourTextReading;
 using tinctara::ColourTextRefusal;
+using tinctara::OutOfGamut;
 using tinctara::Rgb;
 using tinctara::fuzz::Require;
 
@@ -42,8 +44,10 @@ bool AmongReadings(const ColourTextReading &reading, Rgb colour) {
 }
 
 void RequireWrittenFormsReadBack(Rgb colour) {
-    for (const ColourForm form : {ColourForm::CssHex, ColourForm::CssRgb, ColourForm::CColorref,
-                                  ColourForm::Vb, ColourForm::Win32Rgb, ColourForm::Components}) {
+    for (const ColourForm form :
+         {ColourForm::CssHex, ColourForm::CssRgb, ColourForm::CColorref, ColourForm::Vb,
+          ColourForm::Win32Rgb, ColourForm::Components, ColourForm::Xyz, ColourForm::Lab,
+          ColourForm::Lch, ColourForm::Oklab, ColourForm::Oklch, ColourForm::Pascal}) {
         Require(ReadWritten(form, colour) == ColourTextReading(colour));
     }
     for (const ColourForm form : {ColourForm::Hex, ColourForm::Value, ColourForm::ValueRedHigh}) {
@@ -73,10 +77,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         } else {
             Require(several->redLow != several->redHigh);
         }
+    } else if (const AlphaReadings *alpha = std::get_if<AlphaReadings>(&reading)) {
+        Require(alpha->rrggbbaa || alpha->aarrggbb);
+        Require(alpha->rrggbbaa != alpha->aarrggbb);
+        for (const std::optional<Rgb> &opaque : {alpha->rrggbbaa, alpha->aarrggbb}) {
+            if (opaque) {
+                RequireInRange(*opaque);
+            }
+        }
+    } else if (const OutOfGamut *mapped = std::get_if<OutOfGamut>(&reading)) {
+        RequireInRange(mapped->mapped);
     } else {
         const ColourTextRefusal refusal = std::get<ColourTextRefusal>(reading);
         Require(refusal >= ColourTextRefusal::NotAForm &&
-                refusal <= ColourTextRefusal::HslOutOfRange);
+                refusal <= ColourTextRefusal::PascalSystemColour);
     }
     return 0;
 }

@@ -18,6 +18,11 @@ struct Placeholder {
     std::string (*text)(Rgb);
 };
 
+// One number of a perceptual form, as the form writes it.
+std::string Part(ColourForm form, size_t index, Rgb colour) {
+    return PerceptualPartTexts(form, colour).value_or(std::array<std::string, 3>{})[index];
+}
+
 constexpr Placeholder Placeholders[] = {
     {"r", {}, [](Rgb c) { return ComponentText(c.red); }},
     {"g", {}, [](Rgb c) { return ComponentText(c.green); }},
@@ -34,6 +39,30 @@ constexpr Placeholder Placeholders[] = {
     {"h", {}, [](Rgb c) { return std::to_string(HslOf(c).hue); }},
     {"s", {}, [](Rgb c) { return std::to_string(HslOf(c).saturation); }},
     {"l", {}, [](Rgb c) { return std::to_string(HslOf(c).lightness); }},
+    {"hsv-s", {}, [](Rgb c) { return std::to_string(HsvOf(c).saturation); }},
+    {"hsv-v", {}, [](Rgb c) { return std::to_string(HsvOf(c).value); }},
+    {"hwb-w", {}, [](Rgb c) { return std::to_string(HwbOf(c).whiteness); }},
+    {"hwb-b", {}, [](Rgb c) { return std::to_string(HwbOf(c).blackness); }},
+    {"cmyk-c", {}, [](Rgb c) { return std::to_string(CmykOf(c)[0]); }},
+    {"cmyk-m", {}, [](Rgb c) { return std::to_string(CmykOf(c)[1]); }},
+    {"cmyk-y", {}, [](Rgb c) { return std::to_string(CmykOf(c)[2]); }},
+    {"cmyk-k", {}, [](Rgb c) { return std::to_string(CmykOf(c)[3]); }},
+    {"xyz-x", {}, [](Rgb c) { return Part(ColourForm::Xyz, 0, c); }},
+    {"xyz-y", {}, [](Rgb c) { return Part(ColourForm::Xyz, 1, c); }},
+    {"xyz-z", {}, [](Rgb c) { return Part(ColourForm::Xyz, 2, c); }},
+    {"lab-l", {}, [](Rgb c) { return Part(ColourForm::Lab, 0, c); }},
+    {"lab-a", {}, [](Rgb c) { return Part(ColourForm::Lab, 1, c); }},
+    {"lab-b", {}, [](Rgb c) { return Part(ColourForm::Lab, 2, c); }},
+    {"lch-l", {}, [](Rgb c) { return Part(ColourForm::Lch, 0, c); }},
+    {"lch-c", {}, [](Rgb c) { return Part(ColourForm::Lch, 1, c); }},
+    {"lch-h", {}, [](Rgb c) { return Part(ColourForm::Lch, 2, c); }},
+    {"oklab-l", {}, [](Rgb c) { return Part(ColourForm::Oklab, 0, c); }},
+    {"oklab-a", {}, [](Rgb c) { return Part(ColourForm::Oklab, 1, c); }},
+    {"oklab-b", {}, [](Rgb c) { return Part(ColourForm::Oklab, 2, c); }},
+    {"oklch-l", {}, [](Rgb c) { return Part(ColourForm::Oklch, 0, c); }},
+    {"oklch-c", {}, [](Rgb c) { return Part(ColourForm::Oklch, 1, c); }},
+    {"oklch-h", {}, [](Rgb c) { return Part(ColourForm::Oklch, 2, c); }},
+    {"name", {}, [](Rgb c) { return WriteColour(ColourForm::Name, c); }},
 };
 
 std::optional<std::string> PlaceholderText(std::string_view name, Rgb colour) {

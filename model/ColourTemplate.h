@@ -12,6 +12,16 @@
 //   {value-red-high-hex}     ff8000
 //   {h} {s} {l}              30 100 50            hue, saturation, lightness, whole numbers as
 //                                                 the hsl form writes them
+//   {hsv-s} {hsv-v}          100 100              HSV's saturation and value, as hsv writes them
+//   {hwb-w} {hwb-b}          0 0                  HWB's whiteness and blackness
+//   {cmyk-c} {cmyk-m}        0 50                 CMYK's inks in whole percent
+//   {cmyk-y} {cmyk-k}        100 0
+//   {xyz-x} {xyz-y} {xyz-z}  0.48958 0.367 0.0451 the numbers of each perceptual form, as that
+//   {lab-l} {lab-a} {lab-b}  67.82 45.49 74.84    form writes them
+//   {lch-l} {lch-c} {lch-h}  67.82 87.58 58.71
+//   {oklab-l} {oklab-a} {oklab-b}  0.7319 0.11186 0.14836
+//   {oklch-l} {oklch-c} {oklch-h}  0.7319 0.1858 52.98
+//   {name}                   ≈ darkorange         the nearest CSS colour name, as name writes it
 // Any other text in braces, and a brace without its partner, stays as written.
 
 #include "Rgb.h"

@@ -1,6 +1,8 @@
 #include "ColourTextReading.h"
 
 #include "ColorState.h"
+#include "ColourFunctionReading.h"
+#include "ColourNames.h"
 #include "DecimalConversion.h"
 #include "HexText.h"
 #include "Hsl.h"
@@ -165,15 +167,68 @@ ColourTextReading Hsl(const Parts &parts) {
         {static_cast<int>(parts[0]), static_cast<int>(parts[1]), static_cast<int>(parts[2])});
 }
 
+// The colour of eight hex digits read as AARRGGBB, where the alpha is FF.
+std::optional<Rgb> OpaqueAarrggbb(uint64_t value) {
+    if ((value >> 24) != 0xFF) {
+        return std::nullopt;
+    }
+    return Rgb{static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+               static_cast<int>(value & 0xFF)};
+}
+
+ColourTextReading EightDigits(uint64_t value) {
+    const std::optional<Rgb> rrggbbaa = OpaqueAarrggbb(((value & 0xFF) << 24) | (value >> 8));
+    const std::optional<Rgb> aarrggbb = OpaqueAarrggbb(value);
+    if (!rrggbbaa && !aarrggbb) {
+        return ColourTextRefusal::Translucent;
+    }
+    if (rrggbbaa == aarrggbb) {
+        return *rrggbbaa;
+    }
+    return AlphaReadings{rrggbbaa, aarrggbb};
+}
+
 ColourTextReading CssHex(std::u32string_view digits) {
     if (const std::optional<Rgb> colour = HexBox(digits); colour && digits.size() == 6) {
         return *colour;
     }
-    if (digits.size() != 3 || !HexNumber(digits)) {
+    const std::optional<uint64_t> value = HexNumber(digits);
+    if (!value || (digits.size() != 3 && digits.size() != 4 && digits.size() != 8)) {
         return ColourTextRefusal::NotAForm;
+    }
+    if (digits.size() == 8) {
+        return EightDigits(*value);
+    }
+    if (digits.size() == 4 && HexDigitValue(digits[3]) != 15) {
+        return ColourTextRefusal::Translucent;
     }
     const auto doubled = [&](size_t i) { return HexDigitValue(digits[i]) * 17; };
     return Rgb{doubled(0), doubled(1), doubled(2)};
+}
+
+ColourTextReading PascalHex(std::u32string_view digits) {
+    const std::optional<uint64_t> value = HexNumber(digits);
+    if (!value) {
+        return ColourTextRefusal::NotAForm;
+    }
+    if (*value > Max1677) {
+        return ColourTextRefusal::PascalSystemColour;
+    }
+    return RedLow(*value);
+}
+
+// A colour name, "≈ " before it allowed as the name form writes it.
+ColourTextReading Name(std::u32string_view text) {
+    if (text.starts_with(U'≈')) {
+        text = TrimBlanks(text.substr(1));
+    }
+    if (const std::optional<Rgb> colour = ColourOfName(text)) {
+        return *colour;
+    }
+    if (StartsWithNoCase(text, U"transparent") && text.size() == 11) {
+        return ColourTextRefusal::Translucent;
+    }
+    return ColourTextRefusal::NotAForm;
 }
 
 ColourTextReading CHex(std::u32string_view digits) {
@@ -181,7 +236,13 @@ ColourTextReading CHex(std::u32string_view digits) {
     if (!value) {
         return ColourTextRefusal::NotAForm;
     }
-    return digits.size() <= 6 ? EitherByteOrder(*value) : RedLowLiteral(*value);
+    if (digits.size() <= 6) {
+        return EitherByteOrder(*value);
+    }
+    if (const std::optional<Rgb> opaque = OpaqueAarrggbb(*value); opaque && digits.size() == 8) {
+        return *opaque;
+    }
+    return RedLowLiteral(*value);
 }
 
 ColourTextReading BasicHex(std::u32string_view digits) {
@@ -212,13 +273,16 @@ ColourTextReading Numbers(std::u32string_view text) {
     return ColourTextRefusal::NotAForm;
 }
 
-// rgb(...), RGB(...) and hsl(...).
+// rgb(...), RGB(...) and hsl(...), the functions of CSS numbers, or a colour name.
 ColourTextReading Function(std::u32string_view text) {
+    if (std::optional<ColourTextReading> reading = ReadNumberFunction(text)) {
+        return *reading;
+    }
     Cursor cursor(text);
     const std::u32string name = cursor.letters();
     const bool hsl = name == U"hsl";
     if (!hsl && name != U"rgb") {
-        return ColourTextRefusal::NotAForm;
+        return Name(text);
     }
     cursor.skipBlanks();
     if (!cursor.take(U'(')) {
@@ -252,6 +316,9 @@ ColourTextReading ReadColourText(std::u32string_view input) {
     }
     if (text.starts_with(U'#')) {
         return CssHex(text.substr(1));
+    }
+    if (text.starts_with(U'$')) {
+        return PascalHex(text.substr(1));
     }
     return Function(text);
 }

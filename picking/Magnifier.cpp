@@ -1,6 +1,7 @@
 #include "Magnifier.h"
 
 #include "MagnifierGeometry.h"
+#include "exchange/ColourNameText.h"
 #include "exchange/ColourNotations.h"
 #include "exchange/RgbColour.h"
 #include "model/EdgeContrast.h"
@@ -47,8 +48,8 @@ void Magnifier::zoomBy(int notches) {
 }
 
 int Magnifier::captionHeight() const {
-    // RRGGBB over the 24-bit value.
-    return 2 * fontMetrics().height() + 4;
+    // RRGGBB over the 24-bit value, over the colour's name.
+    return 3 * fontMetrics().height() + 4;
 }
 
 int Magnifier::captionWidth() const {
@@ -114,7 +115,11 @@ void Magnifier::paintEvent(QPaintEvent *) {
     const ColourNotations notations = NotationsOf(centre);
     const QRect caption(0, height() - captionHeight(), width(), captionHeight());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignCenter, notations.hex + '\n' + notations.value);
+    // A long name is cut short rather than widening the magnifier as the pointer moves.
+    const QString name =
+        fontMetrics().elidedText(ColourNameText(RgbOf(centre)), Qt::ElideRight, width() - 4);
+    painter.drawText(caption, Qt::AlignCenter,
+                     notations.hex + '\n' + notations.value + '\n' + name);
 }
 
 } // namespace tinctara

@@ -1,6 +1,7 @@
 #include "SamplesModel.h"
 
 #include "SamplesTexts.h"
+#include "exchange/ColourNameText.h"
 #include "exchange/ColourNotations.h"
 #include "exchange/ColourTransfer.h"
 
@@ -296,6 +297,17 @@ QVariant SamplesModel::data(const QModelIndex &index, int role) const {
     case Qt::ToolTipRole:
         if (colourColumn && !side.agrees()) {
             return DisagreeingSideText(side.red, side.green, side.blue, side.value);
+        }
+        return {};
+    case Qt::AccessibleDescriptionRole:
+        // A screen reader user hears a colour, not six characters, and how a side disagrees.
+        if (colourColumn) {
+            const QString name =
+                ColourNameLine(Rgb{side.hexRed(), side.hexGreen(), side.hexBlue()});
+            return side.agrees()
+                       ? name
+                       : name + QStringLiteral("; ") +
+                             DisagreeingSideText(side.red, side.green, side.blue, side.value);
         }
         return {};
     default:

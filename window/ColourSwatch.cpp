@@ -2,6 +2,7 @@
 
 #include "EdgePainting.h"
 #include "Texts.h"
+#include "exchange/ColourNameText.h"
 #include "exchange/ColourNotations.h"
 #include "exchange/ColourTransfer.h"
 
@@ -43,11 +44,14 @@ void ColourSwatch::setUsage(const QString &usage) {
 }
 
 void ColourSwatch::describe() {
-    setToolTip(SwatchToolTip(usage_, contrastLine_));
-    // A screen reader cannot see the fill: the description states it in all three notations.
+    // A screen reader cannot see the fill: the description names it and states it in all three
+    // notations.
     const ColourNotations notations = NotationsOf(colour_);
-    setAccessibleDescription(SwatchDescription(colour_.red(), colour_.green(), colour_.blue(),
-                                               notations.value, notations.hex, contrastLine_));
+    const QString nameLine = ColourNameLine(RgbOf(colour_));
+    setToolTip(SwatchToolTip(usage_, nameLine, contrastLine_));
+    setAccessibleDescription(SwatchDescription(nameLine, colour_.red(), colour_.green(),
+                                               colour_.blue(), notations.value, notations.hex,
+                                               contrastLine_));
 }
 
 void ColourSwatch::preview(const QColor &colour) {

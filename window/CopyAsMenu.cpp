@@ -34,8 +34,17 @@ QMenu *AddCopyAsMenu(QMenu &menu, const QColor &colour) {
 
 void AddCopyAsEntries(QMenu &menu, QObject &context, const QColor &colour) {
     const Rgb rgb = RgbOf(colour);
-    for (const ColourForm form : AllColourForms) {
-        AddEntry(menu, context, colour, WriteColour(form, rgb), ColourFormCaption(form));
+    // Twenty forms read more easily in their groups, each under its title.
+    for (const ColourFormGroup group :
+         {ColourFormGroup::Integer, ColourFormGroup::Web, ColourFormGroup::Perceptual}) {
+        if (group != ColourFormGroup::Integer) {
+            menu.addSection(ColourFormGroupCaption(group));
+        }
+        for (const ColourForm form : AllColourForms) {
+            if (GroupOf(form) == group) {
+                AddEntry(menu, context, colour, WriteColour(form, rgb), ColourFormCaption(form));
+            }
+        }
     }
     const std::vector<UserColourForm> &forms = ReadColourFormsFile().forms.forms;
     if (!forms.empty()) {

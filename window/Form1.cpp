@@ -271,15 +271,30 @@ void Form1::takeHandedColour(const std::optional<HandedColour> &handed, QPoint g
                              const char *refusal) {
     if (!handed) {
         ShowMessage(this, refusal);
-    } else if (const QColor *colour = std::get_if<QColor>(&*handed)) {
-        enterColour(*colour);
-    } else {
-        OpenReadingMenu(*this, std::get<AmbiguousNumber>(*handed), lastNumberReading_,
-                        globalPosition, [this](NumberReading kind, const QColor &chosen) {
-                            lastNumberReading_ = kind;
-                            enterColour(chosen);
-                        });
+        return;
     }
+    if (const QColor *colour = std::get_if<QColor>(&*handed)) {
+        enterColour(*colour);
+        return;
+    }
+    if (const ColourTextRefusal *reason = std::get_if<ColourTextRefusal>(&*handed)) {
+        ShowMessage(this, *reason == ColourTextRefusal::Translucent ? TranslucentRefusalText()
+                                                                    : PascalSystemColourText());
+        return;
+    }
+    std::vector<ReadingLine> lines;
+    if (const AmbiguousNumber *number = std::get_if<AmbiguousNumber>(&*handed)) {
+        lines = ReadingLinesOf(*number);
+    } else if (const AlphaReadings *alpha = std::get_if<AlphaReadings>(&*handed)) {
+        lines = ReadingLinesOf(*alpha);
+    } else {
+        lines = ReadingLinesOf(std::get<OutOfGamut>(*handed));
+    }
+    OpenReadingMenu(*this, lines, lastNumberReading_, globalPosition,
+                    [this](NumberReading kind, const QColor &chosen) {
+                        lastNumberReading_ = kind;
+                        enterColour(chosen);
+                    });
 }
 
 void Form1::enterColour(const QColor &colour) {

@@ -15,12 +15,6 @@
 namespace tinctara {
 namespace {
 
-struct Reading {
-    NumberReading kind;
-    const char *caption;
-    Rgb colour;
-};
-
 // A patch of the colour, framed in the menu's text colour so that a white or grey patch shows.
 QIcon Patch(const QWidget &menu, Rgb colour) {
     const int size = menu.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &menu);
@@ -33,22 +27,44 @@ QIcon Patch(const QWidget &menu, Rgb colour) {
 
 } // namespace
 
-void OpenReadingMenu(QWidget &window, const AmbiguousNumber &readings, NumberReading first,
-                     QPoint globalPosition,
-                     std::function<void(NumberReading kind, const QColor &colour)> choose) {
-    std::vector<Reading> shown = {{NumberReading::RedLow, RedLowReadingCaption, readings.redLow}};
+std::vector<ReadingLine> ReadingLinesOf(const AmbiguousNumber &readings) {
+    std::vector<ReadingLine> shown = {
+        {NumberReading::RedLow, RedLowReadingCaption, readings.redLow}};
     if (readings.redHigh != readings.redLow) {
         shown.push_back({NumberReading::RedHigh, RedHighReadingCaption, readings.redHigh});
     }
     if (readings.hexText) {
         shown.push_back({NumberReading::HexText, HexTextReadingCaption, *readings.hexText});
     }
+    return shown;
+}
+
+std::vector<ReadingLine> ReadingLinesOf(const AlphaReadings &readings) {
+    return {{NumberReading::Rrggbbaa, RrggbbaaReadingCaption, readings.rrggbbaa},
+            {NumberReading::Aarrggbb, AarrggbbReadingCaption, readings.aarrggbb}};
+}
+
+std::vector<ReadingLine> ReadingLinesOf(const OutOfGamut &mapped) {
+    return {{NumberReading::Mapped, MappedReadingCaption(), mapped.mapped}};
+}
+
+void OpenReadingMenu(QWidget &window, std::vector<ReadingLine> shown, NumberReading first,
+                     QPoint globalPosition,
+                     std::function<void(NumberReading kind, const QColor &colour)> choose) {
+    std::stable_partition(shown.begin(), shown.end(), [first](const ReadingLine &reading) {
+        return reading.kind == first && reading.colour;
+    });
+    // Translucent readings are said last, after every one that can be chosen.
     std::stable_partition(shown.begin(), shown.end(),
-                          [first](const Reading &reading) { return reading.kind == first; });
+                          [](const ReadingLine &reading) { return reading.colour.has_value(); });
     auto *menu = new QMenu(&window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const Reading &reading : shown) {
-        const Rgb colour = reading.colour;
+    for (const ReadingLine &reading : shown) {
+        if (!reading.colour) {
+            menu->addAction(reading.caption + TranslucentReadingText())->setEnabled(false);
+            continue;
+        }
+        const Rgb colour = *reading.colour;
         QAction *action = menu->addAction(
             Patch(*menu, colour), reading.caption + QString::fromStdString(ComponentsToFF(
                                                         colour.red, colour.green, colour.blue)));

@@ -9,6 +9,10 @@
 namespace tinctara {
 namespace {
 
+QString Words(const char *source) {
+    return QCoreApplication::translate("Texts", source);
+}
+
 QString ReasonText(const LogFailureReason &reason) {
     using Cause = LogFailureReason::Cause;
     switch (reason.cause) {
@@ -107,8 +111,59 @@ QString ColourFormCaption(ColourForm form) {
         return QStringLiteral("Windows and Basic RGB()");
     case ColourForm::Components:
         return QStringLiteral("components, as the window shows them");
+    case ColourForm::Hsv:
+        return Words(QT_TRANSLATE_NOOP("Texts", "HSV (HSB), in whole numbers"));
+    case ColourForm::Hwb:
+        return Words(QT_TRANSLATE_NOOP("Texts", "CSS hwb(), in whole numbers"));
+    case ColourForm::Cmyk:
+        return Words(QT_TRANSLATE_NOOP("Texts", "CMYK, the plain device formula"));
+    case ColourForm::Xyz:
+        return Words(QT_TRANSLATE_NOOP("Texts", "CSS XYZ, D65"));
+    case ColourForm::Lab:
+        return Words(QT_TRANSLATE_NOOP("Texts", "CSS lab(), CIE Lab"));
+    case ColourForm::Lch:
+        return Words(QT_TRANSLATE_NOOP("Texts", "CSS lch(), CIE LCh"));
+    case ColourForm::Oklab:
+        return Words(QT_TRANSLATE_NOOP("Texts", "CSS oklab()"));
+    case ColourForm::Oklch:
+        return Words(QT_TRANSLATE_NOOP("Texts", "CSS oklch()"));
+    case ColourForm::Pascal:
+        return Words(QT_TRANSLATE_NOOP("Texts", "Pascal and Delphi TColor, red in the low byte"));
+    case ColourForm::Name:
+        return Words(QT_TRANSLATE_NOOP("Texts", "nearest CSS colour name"));
     }
     return {};
+}
+
+QString ColourFormGroupCaption(ColourFormGroup group) {
+    switch (group) {
+    case ColourFormGroup::Integer:
+        // The first group stands untitled under the submenu's own caption.
+        break;
+    case ColourFormGroup::Web:
+        return Words(QT_TRANSLATE_NOOP("Texts", "Web forms"));
+    case ColourFormGroup::Perceptual:
+        return Words(QT_TRANSLATE_NOOP("Texts", "Perceptual forms"));
+    }
+    return {};
+}
+
+QString TranslucentReadingText() {
+    return Words(QT_TRANSLATE_NOOP("Texts", "translucent"));
+}
+
+QString MappedReadingCaption() {
+    return Words(QT_TRANSLATE_NOOP("Texts", "outside sRGB, mapped: "));
+}
+
+QString TranslucentRefusalText() {
+    return Words(QT_TRANSLATE_NOOP("Texts", "The colour is translucent; Tinctara takes opaque "
+                                            "colours only"));
+}
+
+QString PascalSystemColourText() {
+    return Words(QT_TRANSLATE_NOOP("Texts", "That is a system or palette colour of Pascal and "
+                                            "Delphi, not a colour value"));
 }
 
 QString ContrastText(double ratio) {
@@ -143,20 +198,23 @@ QString ContrastText(double ratio) {
              passed.isEmpty() ? QStringLiteral("no level passed") : passed.join(u"; "));
 }
 
-QString SwatchToolTip(const QString &usage, const QString &contrastLine) {
-    if (usage.isEmpty() || contrastLine.isEmpty()) {
-        return usage + contrastLine;
+QString SwatchToolTip(const QString &usage, const QString &nameLine, const QString &contrastLine) {
+    QStringList lines;
+    for (const QString &line : {usage, nameLine, contrastLine}) {
+        if (!line.isEmpty()) {
+            lines << line;
+        }
     }
-    return usage + '\n' + contrastLine;
+    return lines.join(u'\n');
 }
 
-QString SwatchDescription(int red, int green, int blue, const QString &value, const QString &hex,
-                          const QString &contrastLine) {
-    return QStringLiteral("Red %1, green %2, blue %3; 24-bit value %4; hex %5. %6")
-        .arg(red)
-        .arg(green)
-        .arg(blue)
-        .arg(value, hex, contrastLine);
+QString SwatchDescription(const QString &nameLine, int red, int green, int blue,
+                          const QString &value, const QString &hex, const QString &contrastLine) {
+    return nameLine + QStringLiteral(". Red %1, green %2, blue %3; 24-bit value %4; hex %5. %6")
+                          .arg(red)
+                          .arg(green)
+                          .arg(blue)
+                          .arg(value, hex, contrastLine);
 }
 
 QString ContrastOutOfReachText(double target, bool whiteTune, double bestRatio,

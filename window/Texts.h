@@ -136,23 +136,39 @@ QString MoreUserFormsText(size_t count);
 // has one.
 QString ColourFormCaption(ColourForm form);
 
+// The title of a group of forms in the Copy As submenu; none for the first, the integer and
+// Windows forms.
+QString ColourFormGroupCaption(ColourFormGroup group);
+
 // The menu that a pasted or dropped number opens when it can be read in more than one way: each
 // reading's words, then its colour's RRGGBB, "red in the low byte: FF8000".
 inline constexpr const char *RedLowReadingCaption = "red in the low byte: ";
 inline constexpr const char *RedHighReadingCaption = "red in the high byte: ";
 inline constexpr const char *HexTextReadingCaption = "hex text: ";
+// The same menu for eight hex digits after "#", which CSS reads as RRGGBBAA and Android and .NET
+// as AARRGGBB: "AARRGGBB: 800080", or a line that cannot be chosen, "RRGGBBAA: translucent".
+inline constexpr const char *RrggbbaaReadingCaption = "RRGGBBAA: ";
+inline constexpr const char *AarrggbbReadingCaption = "AARRGGBB: ";
+QString TranslucentReadingText();
+// And for a colour given outside sRGB, its one line: "outside sRGB, mapped: F47600".
+QString MappedReadingCaption();
+
+// The messages for a pasted or dropped colour that is translucent, or a Pascal system colour.
+QString TranslucentRefusalText();
+QString PascalSystemColourText();
 
 // The contrast of the input and output colours, which both swatches state: the ratio rounded
 // down to hundredths, then the highest level passed for body text and for large text,
 // "Contrast 4.62:1, AA; large text AAA", or "Contrast 2.51:1, no level passed".
 QString ContrastText(double ratio);
 
-// A swatch's tooltip: its usage lines above the contrast line.
-QString SwatchToolTip(const QString &usage, const QString &contrastLine);
+// A swatch's tooltip: its usage lines, the colour's name line, then the contrast line.
+QString SwatchToolTip(const QString &usage, const QString &nameLine, const QString &contrastLine);
 
-// What a screen reader says of a swatch: its fill in all three notations, then the contrast line.
-QString SwatchDescription(int red, int green, int blue, const QString &value, const QString &hex,
-                          const QString &contrastLine);
+// What a screen reader says of a swatch: its name line, its fill in all three notations, then
+// the contrast line.
+QString SwatchDescription(const QString &nameLine, int red, int green, int blue,
+                          const QString &value, const QString &hex, const QString &contrastLine);
 
 // The message when no position of the slider in the window's tuning mode (whiteTune: White
 // Tune, else Black Tune) reaches the target: the best ratio it gives and whether the other mode

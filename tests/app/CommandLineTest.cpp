@@ -91,7 +91,9 @@ Options:
                         --list-formats shows, as #RGB or as a colour name. A
                         bare number, or 0x with up to six digits, that the two
                         byte orders read differently is refused with both
-                        readings.
+                        readings, as are eight hex digits whose RRGGBBAA and
+                        AARRGGBB readings differ; a colour outside sRGB is
+                        mapped into it, with a note.
   --hex <RRGGBB>        Starts with this input colour: six hex digits, read as
                         the hex box reads them.
   --value <N>           Starts with this input colour: one 24-bit value, red in
@@ -180,7 +182,17 @@ const std::string BuiltInFormats = "hex             FF8000\n"
                                    "c-colorref      0x000080FF\n"
                                    "vb              &H000080FF&\n"
                                    "win32-rgb       RGB(255, 128, 0)\n"
-                                   "components      255, 128, 0\n";
+                                   "components      255, 128, 0\n"
+                                   "hsv             hsv(30, 100%, 100%)\n"
+                                   "hwb             hwb(30 0% 0%)\n"
+                                   "cmyk            cmyk(0%, 50%, 100%, 0%)\n"
+                                   "xyz             color(xyz-d65 0.48958 0.367 0.0451)\n"
+                                   "lab             lab(67.82 45.49 74.84)\n"
+                                   "lch             lch(67.82 87.58 58.71)\n"
+                                   "oklab           oklab(0.7319 0.11186 0.14836)\n"
+                                   "oklch           oklch(0.7319 0.1858 52.98)\n"
+                                   "pascal          $000080FF\n"
+                                   "name            ≈ darkorange\n";
 std::string SamplesAlone(const std::string &other) {
     return "--samples prints the sample log and exits; it cannot go with " + other + ".";
 }
@@ -343,10 +355,50 @@ INSTANTIATE_TEST_SUITE_P(
                    "percentage above 100\n",
                    2},
         Invocation{"ColourNoColour",
+                   {"--colour", "orange juice", "--print"},
+                   "",
+                   "tinctara: --colour takes a colour form or a colour name; 'orange juice' is "
+                   "neither (--list-formats shows the forms)\n",
+                   2},
+        Invocation{"ColourTranslucent",
                    {"--colour", "transparent", "--print"},
                    "",
-                   "tinctara: --colour takes a colour form or a colour name; 'transparent' is "
-                   "neither (--list-formats shows the forms)\n",
+                   "tinctara: --colour: 'transparent' is translucent; Tinctara's colours are "
+                   "opaque\n",
+                   2},
+        Invocation{"ColourOklchOutOfGamut",
+                   {"--colour", "oklch(70% 0.19 55)", "--print"},
+                   "F47600 30452 244,118,0\n",
+                   "tinctara: --colour: 'oklch(70% 0.19 55)' is outside sRGB; mapped to F47600\n",
+                   0},
+        Invocation{"ColourLab", {"--colour", "lab(67.82 45.49 74.84)", "--print"}, Orange, "", 0},
+        Invocation{"ColourCssName",
+                   {"--colour", "RebeccaPurple", "--print"},
+                   "663399 10040166 102,51,153\n",
+                   "",
+                   0},
+        Invocation{"ColourEightDigits",
+                   {"--colour", "#ff8000ff", "--print"},
+                   "",
+                   "tinctara: --colour: '#ff8000ff' can be read more than one way: RRGGBBAA: "
+                   "FF8000 (--hex FF8000); AARRGGBB: 8000FF (--hex 8000FF)\n",
+                   2},
+        Invocation{"ColourEightDigitsOneOpaque",
+                   {"--colour", "#FFFF8000", "--print"},
+                   "",
+                   "tinctara: --colour: '#FFFF8000' can be read more than one way: RRGGBBAA: "
+                   "translucent; AARRGGBB: FF8000 (--hex FF8000)\n",
+                   2},
+        Invocation{"ColourPascalSystemColour",
+                   {"--colour", "$80000005", "--print"},
+                   "",
+                   "tinctara: --colour: '$80000005' is a system or palette colour of Pascal and "
+                   "Delphi, not a colour value\n",
+                   2},
+        Invocation{"ColourHsvOutOfRange",
+                   {"--colour", "hsv(30, 101%, 5%)", "--print"},
+                   "",
+                   "tinctara: --colour: 'hsv(30, 101%, 5%)' has a part out of its range\n",
                    2},
         Invocation{"ValueRedHigh", {"--value-red-high", "16744448", "--print"}, Orange, "", 0},
         Invocation{"ValueRedHighReadAsValue",
@@ -358,6 +410,16 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"FormatHsl",
                    {"--hex", "0A141E", "--print", "--format", "hsl"},
                    "hsl(210, 50%, 8%)\n",
+                   "",
+                   0},
+        Invocation{"FormatOklch",
+                   {"--hex", "0A141E", "--print", "--format", "oklch"},
+                   "oklch(0.187 0.02534 249.32)\n",
+                   "",
+                   0},
+        Invocation{"FormatName",
+                   {"--hex", "0A141E", "--print", "--format", "name"},
+                   "≈ midnightblue\n",
                    "",
                    0},
         Invocation{"FormatValueRedHigh",

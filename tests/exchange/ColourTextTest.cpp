@@ -51,14 +51,31 @@ INSTANTIATE_TEST_SUITE_P(
                                AmbiguousNumber{{64, 226, 1}, {1, 226, 64}, Rgb{18, 52, 86}}}));
 
 INSTANTIATE_TEST_SUITE_P(
+    NewForms, ColourTextTest,
+    ::testing::Values(TextCase{u"oklch(0.7319 0.1858 52.98)", ParsedOrange},
+                      TextCase{u"hwb(30 0% 0%)", ParsedOrange},
+                      TextCase{u"$000080FF", ParsedOrange},
+                      TextCase{u"rebeccapurple", QColor(102, 51, 153)},
+                      TextCase{u"≈ darkorange", QColor(255, 140, 0)},
+                      TextCase{u"#FFFF8000", AlphaReadings{std::nullopt, Rgb{255, 128, 0}}},
+                      TextCase{u"oklch(70% 0.19 55)", OutOfGamut{{244, 118, 0}}}));
+
+// Said as such, not as "no colour".
+INSTANTIATE_TEST_SUITE_P(
+    RefusedWithTheirReason, ColourTextTest,
+    ::testing::Values(TextCase{u"#80FF8000", ColourTextRefusal::Translucent},
+                      TextCase{u"transparent", ColourTextRefusal::Translucent},
+                      TextCase{u"lab(50 50 0 / 50%)", ColourTextRefusal::Translucent},
+                      TextCase{u"$80000005", ColourTextRefusal::PascalSystemColour}));
+
+INSTANTIATE_TEST_SUITE_P(
     Refused, ColourTextTest,
     ::testing::Values(TextCase{u"", std::nullopt}, TextCase{u"   ", std::nullopt},
                       TextCase{u"#FF800", std::nullopt}, TextCase{u"FF80000", std::nullopt},
                       TextCase{u"#FF80000", std::nullopt}, TextCase{u"GG0000", std::nullopt},
                       TextCase{u"#GG0000", std::nullopt},
                       // QColor reads these, but they are no colour value a user hands over.
-                      TextCase{u"#80FF8000", std::nullopt}, TextCase{u"#FFF888000", std::nullopt},
-                      TextCase{u"transparent", std::nullopt}, TextCase{u"F80", std::nullopt},
+                      TextCase{u"#FFF888000", std::nullopt}, TextCase{u"F80", std::nullopt},
                       TextCase{u"FF 800", std::nullopt}, TextCase{u"ＦＦ８０００", std::nullopt},
                       TextCase{u"rgb(256, 0, 0)", std::nullopt},
                       TextCase{u"rgb(２５５, 0, 0)", std::nullopt},

@@ -1,6 +1,7 @@
 #include "model/ColourForms.h"
 #include "RgbPrinting.h"
 #include "TestColours.h"
+#include "model/ColourNames.h"
 #include "model/ColourTextReading.h"
 #include "model/Hsl.h"
 
@@ -26,15 +27,38 @@ void PrintTo(const AmbiguousNumber &r, std::ostream *out) {
     }
 }
 
+void PrintTo(const AlphaReadings &r, std::ostream *out) {
+    *out << "RRGGBBAA ";
+    r.rrggbbaa ? PrintTo(*r.rrggbbaa, out) : void(*out << "translucent");
+    *out << " or AARRGGBB ";
+    r.aarrggbb ? PrintTo(*r.aarrggbb, out) : void(*out << "translucent");
+}
+void PrintTo(const OutOfGamut &r, std::ostream *out) {
+    *out << "out of gamut, mapped to ";
+    PrintTo(r.mapped, out);
+}
+
 namespace {
 
 constexpr Rgb Orange{255, 128, 0};
 constexpr Rgb OrangeRedHigh{0, 128, 255};
 // Its HSL in whole numbers is hsl(210, 50%, 8%), which is nearest to (10, 20, 31).
 constexpr Rgb DarkBlue{10, 20, 30};
+// At the sRGB gamut's edge, where the perceptual forms reach their extremes.
+constexpr Rgb Blue{0, 0, 255};
 
-std::u32string Utf32(const std::string &ascii) {
-    return {ascii.begin(), ascii.end()};
+// ASCII and the name form's "≈", the only other character a form writes.
+std::u32string Utf32(const std::string &utf8) {
+    std::u32string text;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8.compare(i, 3, "≈") == 0) {
+            text.push_back(U'≈');
+            i += 2;
+        } else {
+            text.push_back(static_cast<unsigned char>(utf8[i]));
+        }
+    }
+    return text;
 }
 
 TEST(ColourForms, EachHasItsStableName) {
@@ -50,7 +74,17 @@ TEST(ColourForms, EachHasItsStableName) {
                  {ColourForm::CColorref, "c-colorref"},
                  {ColourForm::Vb, "vb"},
                  {ColourForm::Win32Rgb, "win32-rgb"},
-                 {ColourForm::Components, "components"}};
+                 {ColourForm::Components, "components"},
+                 {ColourForm::Hsv, "hsv"},
+                 {ColourForm::Hwb, "hwb"},
+                 {ColourForm::Cmyk, "cmyk"},
+                 {ColourForm::Xyz, "xyz"},
+                 {ColourForm::Lab, "lab"},
+                 {ColourForm::Lch, "lch"},
+                 {ColourForm::Oklab, "oklab"},
+                 {ColourForm::Oklch, "oklch"},
+                 {ColourForm::Pascal, "pascal"},
+                 {ColourForm::Name, "name"}};
     ASSERT_EQ(std::size(cases), std::size(AllColourForms));
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(AllColourForms[i], cases[i].form) << cases[i].name;
@@ -112,6 +146,58 @@ TEST(ColourForms, WriteEachFormAndReadItBack) {
         {DarkBlue, ColourForm::Vb, "&H001E140A&", DarkBlue},
         {DarkBlue, ColourForm::Win32Rgb, "RGB(10, 20, 30)", DarkBlue},
         {DarkBlue, ColourForm::Components, "10, 20, 30", DarkBlue},
+        // The whole-numbered forms come back near the colour only, as hsl does.
+        {Black, ColourForm::Hsv, "hsv(0, 0%, 0%)", Black},
+        {Black, ColourForm::Hwb, "hwb(0 0% 100%)", Black},
+        {Black, ColourForm::Cmyk, "cmyk(0%, 0%, 0%, 100%)", Black},
+        {Black, ColourForm::Pascal, "$00000000", Black},
+        {Black, ColourForm::Name, "black", Black},
+        {White, ColourForm::Hsv, "hsv(0, 0%, 100%)", White},
+        {White, ColourForm::Hwb, "hwb(0 100% 0%)", White},
+        {White, ColourForm::Cmyk, "cmyk(0%, 0%, 0%, 0%)", White},
+        {White, ColourForm::Pascal, "$00FFFFFF", White},
+        {White, ColourForm::Name, "white", White},
+        {Orange, ColourForm::Hsv, "hsv(30, 100%, 100%)", Orange},
+        {Orange, ColourForm::Hwb, "hwb(30 0% 0%)", Orange},
+        {Orange, ColourForm::Cmyk, "cmyk(0%, 50%, 100%, 0%)", Orange},
+        {Orange, ColourForm::Pascal, "$000080FF", Orange},
+        {Orange, ColourForm::Name, "≈ darkorange", Rgb{0xFF, 0x8C, 0x00}},
+        {DarkBlue, ColourForm::Hsv, "hsv(210, 67%, 12%)", Rgb{10, 20, 31}},
+        {DarkBlue, ColourForm::Hwb, "hwb(210 4% 88%)", Rgb{10, 20, 31}},
+        {DarkBlue, ColourForm::Cmyk, "cmyk(67%, 33%, 0%, 88%)", Rgb{10, 21, 31}},
+        {DarkBlue, ColourForm::Pascal, "$001E140A", DarkBlue},
+        {DarkBlue, ColourForm::Name, "≈ midnightblue", Rgb{0x19, 0x19, 0x70}},
+        {Blue, ColourForm::Hsv, "hsv(240, 100%, 100%)", Blue},
+        {Blue, ColourForm::Hwb, "hwb(240 0% 0%)", Blue},
+        {Blue, ColourForm::Cmyk, "cmyk(100%, 100%, 0%, 0%)", Blue},
+        {Blue, ColourForm::Pascal, "$00FF0000", Blue},
+        {Blue, ColourForm::Name, "blue", Blue},
+        // The perceptual forms, written out from CSS Color 4's matrices, come back exactly.
+        {Black, ColourForm::Xyz, "color(xyz-d65 0 0 0)", Black},
+        {Black, ColourForm::Lab, "lab(0 0 0)", Black},
+        {Black, ColourForm::Lch, "lch(0 0 0)", Black},
+        {Black, ColourForm::Oklab, "oklab(0 0 0)", Black},
+        {Black, ColourForm::Oklch, "oklch(0 0 0)", Black},
+        {White, ColourForm::Xyz, "color(xyz-d65 0.95046 1 1.0891)", White},
+        {White, ColourForm::Lab, "lab(100 0 0)", White},
+        {White, ColourForm::Lch, "lch(100 0 0)", White},
+        {White, ColourForm::Oklab, "oklab(1 0 0)", White},
+        {White, ColourForm::Oklch, "oklch(1 0 0)", White},
+        {Orange, ColourForm::Xyz, "color(xyz-d65 0.48958 0.367 0.0451)", Orange},
+        {Orange, ColourForm::Lab, "lab(67.82 45.49 74.84)", Orange},
+        {Orange, ColourForm::Lch, "lch(67.82 87.58 58.71)", Orange},
+        {Orange, ColourForm::Oklab, "oklab(0.7319 0.11186 0.14836)", Orange},
+        {Orange, ColourForm::Oklch, "oklch(0.7319 0.1858 52.98)", Orange},
+        {DarkBlue, ColourForm::Xyz, "color(xyz-d65 0.0061 0.0066 0.0132)", DarkBlue},
+        {DarkBlue, ColourForm::Lab, "lab(5.85 -1.5 -8.25)", DarkBlue},
+        {DarkBlue, ColourForm::Lch, "lch(5.85 8.39 259.73)", DarkBlue},
+        {DarkBlue, ColourForm::Oklab, "oklab(0.187 -0.00895 -0.0237)", DarkBlue},
+        {DarkBlue, ColourForm::Oklch, "oklch(0.187 0.02534 249.32)", DarkBlue},
+        {Blue, ColourForm::Xyz, "color(xyz-d65 0.18048 0.0722 0.9505)", Blue},
+        {Blue, ColourForm::Lab, "lab(29.57 68.29 -112.03)", Blue},
+        {Blue, ColourForm::Lch, "lch(29.57 131.2 301.36)", Blue},
+        {Blue, ColourForm::Oklab, "oklab(0.452 -0.03246 -0.31153)", Blue},
+        {Blue, ColourForm::Oklch, "oklch(0.452 0.31321 264.05)", Blue},
     };
     for (const WrittenCase &c : cases) {
         SCOPED_TRACE(std::string(ColourFormName(c.form)) + " " + c.text);
@@ -197,7 +283,8 @@ TEST(ReadColourText, RefusesWithTheReason) {
         // No form at all; a colour name among them.
         {U"", ColourTextRefusal::NotAForm},
         {U" \t\n", ColourTextRefusal::NotAForm},
-        {U"red", ColourTextRefusal::NotAForm},
+        {U"reds", ColourTextRefusal::NotAForm},
+        {U"dark orange", ColourTextRefusal::NotAForm},
         {U"0x000000001", ColourTextRefusal::NotAForm},
         {U"0x", ColourTextRefusal::NotAForm},
         {U"0x12g4", ColourTextRefusal::NotAForm},
@@ -205,11 +292,9 @@ TEST(ReadColourText, RefusesWithTheReason) {
         {U"&H&", ColourTextRefusal::NotAForm},
         {U"&HFF&&", ColourTextRefusal::NotAForm},
         {U"&HFFFFFFFFF", ColourTextRefusal::NotAForm},
-        {U"#ff80", ColourTextRefusal::NotAForm},
         {U"#ff800", ColourTextRefusal::NotAForm},
         {U"#ff80000", ColourTextRefusal::NotAForm},
         {U"# ff8000", ColourTextRefusal::NotAForm},
-        {U"#ff8000ff", ColourTextRefusal::NotAForm},
         {U"ff 8000", ColourTextRefusal::NotAForm},
         {U"ＦＦ８０００", ColourTextRefusal::NotAForm},
         {U"-5", ColourTextRefusal::NotAForm},
@@ -235,6 +320,138 @@ TEST(ReadColourText, RefusesWithTheReason) {
     }
 }
 
+TEST(ReadColourText, TakesTheFunctionsOfCssNumbers) {
+    const Rgb Grey{128, 128, 128};
+    const ReadCase cases[] = {
+        // CSS Color 4's own conversions of lab(), lch() and oklch() to sRGB.
+        {U"lab(70 0 70)", Rgb{195, 169, 14}},
+        {U"lab(50 50 0)", Rgb{193, 78, 121}},
+        {U"lch(50% 50 0)", Rgb{193, 78, 121}},
+        {U"oklch(80% 0.15 160)", Rgb{82, 219, 156}},
+        // Percentages, "none", angles, exponents, blanks and case.
+        {U"lab(70% 0 70)", Rgb{195, 169, 14}},
+        {U"lab(50 40% none)", Rgb{193, 78, 121}},
+        {U"LCH( 50 50 0deg )", Rgb{193, 78, 121}},
+        {U"lch(50\t50\t0turn)", Rgb{193, 78, 121}},
+        {U"lch(50 50 none)", Rgb{193, 78, 121}},
+        {U"oklch(0.8 37.5% 160)", Rgb{82, 219, 156}},
+        {U"oklch(8e-1 0.15 160DEG)", Rgb{82, 219, 156}},
+        {U"oklch(.8 .1 100grad)", Rgb{215, 187, 112}},
+        {U"oklch(80% 25% 0.25turn)", Rgb{215, 187, 112}},
+        {U"lab(120 0 0)", White},
+        {U"lab(-5 0 0)", Black},
+        {U"color(xyz-d65 0 0 0)", Black},
+        {U"color(xyz 0.9505 1 1.0891)", White},
+        {U"hsv(30, 100%, 100%)", Orange},
+        {U"hsb(30 100% 100%)", Orange},
+        {U"HSV(30, 100, 100)", Orange},
+        {U"hwb(30deg 0% 0%)", Orange},
+        {U"hwb(0 50% 50%)", Grey},
+        {U"hwb(0 70% 70%)", Grey},
+        {U"hwb(390 0% 0%)", Orange},
+        {U"cmyk(0 50 100 0)", Orange},
+        {U"cmyk(0%,50%,100%,0%)", Orange},
+        // "/ alpha" where the colour is opaque.
+        {U"lab(50 50 0 / 1)", Rgb{193, 78, 121}},
+        {U"oklch(80% 0.15 160 / 100%)", Rgb{82, 219, 156}},
+        {U"hwb(30 0% 0%/1)", Orange},
+    };
+    for (const ReadCase &c : cases) {
+        EXPECT_EQ(ReadColourText(c.text), c.reading) << c;
+    }
+}
+
+TEST(ReadColourText, MapsAColourOutsideSrgbAndSaysSo) {
+    // The mapped colours follow CSS Color 4's binary search in OkLCh, written out from its
+    // sample code.
+    const ReadCase cases[] = {
+        {U"oklch(70% 0.19 55)", OutOfGamut{{244, 118, 0}}},
+        {U"oklch(50% 0.4 150)", OutOfGamut{{0, 124, 37}}},
+        {U"oklch(90% 0.3 100)", OutOfGamut{{255, 223, 0}}},
+        {U"oklch(100% 0.3 30)", OutOfGamut{White}},
+        {U"lab(50 100 -100)", OutOfGamut{{189, 45, 255}}},
+        {U"lab(80 -120 40)", OutOfGamut{{0, 224, 147}}},
+    };
+    for (const ReadCase &c : cases) {
+        EXPECT_EQ(ReadColourText(c.text), c.reading) << c;
+    }
+}
+
+// CSS's #RRGGBBAA and Android's and .NET's #AARRGGBB are both eight digits; each opaque reading
+// is given, and a text is one colour only where every reading is that colour.
+TEST(ReadColourText, NeverReadsAlphaSilentlyTheWrongWay) {
+    const Rgb Purple{128, 0, 128};
+    const ReadCase cases[] = {
+        {U"#FFFFFFFF", White},
+        {U"#ff8000ff", AlphaReadings{Orange, Rgb{0x80, 0x00, 0xFF}}},
+        {U"#FFFF8000", AlphaReadings{std::nullopt, Orange}},
+        {U"#ff800080", AlphaReadings{std::nullopt, Purple}},
+        {U"#800080ff", AlphaReadings{Purple, std::nullopt}},
+        {U"#80ff8000", ColourTextRefusal::Translucent},
+        {U"#00000000", ColourTextRefusal::Translucent},
+        {U"#f80f", Rgb{255, 136, 0}},
+        {U"#ff80", ColourTextRefusal::Translucent},
+        {U"#f808", ColourTextRefusal::Translucent},
+        {U"0xFFFF8000", Orange},
+        {U"0xff0080ff", OrangeRedHigh},
+        {U"0x80FF8000", ColourTextRefusal::TopByteNotZero},
+        {U"$000080FF", Orange},
+        {U"$80ff", Orange},
+        {U"$80000005", ColourTextRefusal::PascalSystemColour},
+        {U"$FF000000", ColourTextRefusal::PascalSystemColour},
+        {U"$", ColourTextRefusal::NotAForm},
+        {U"$12G", ColourTextRefusal::NotAForm},
+        {U"$000000001", ColourTextRefusal::NotAForm},
+        {U"lab(50 50 0 / 0.5)", ColourTextRefusal::Translucent},
+        {U"oklch(70% 0.19 55 / 99%)", ColourTextRefusal::Translucent},
+        {U"hwb(30 0% 0% / none)", ColourTextRefusal::Translucent},
+        {U"transparent", ColourTextRefusal::Translucent},
+        {U"Transparent", ColourTextRefusal::Translucent},
+    };
+    for (const ReadCase &c : cases) {
+        EXPECT_EQ(ReadColourText(c.text), c.reading) << c;
+    }
+}
+
+TEST(ReadColourText, ReadsColourNames) {
+    const ReadCase cases[] = {
+        {U"red", Rgb{255, 0, 0}},
+        {U" RebeccaPurple\n", Rgb{0x66, 0x33, 0x99}},
+        {U"≈ darkorange", Rgb{0xFF, 0x8C, 0x00}},
+        {U"≈darkorange", Rgb{0xFF, 0x8C, 0x00}},
+    };
+    for (const ReadCase &c : cases) {
+        EXPECT_EQ(ReadColourText(c.text), c.reading) << c;
+    }
+}
+
+TEST(ReadColourText, RefusesTheFunctionsOfCssNumbersWithTheReason) {
+    const ReadCase cases[] = {
+        {U"hsv(30, 101%, 50%)", ColourTextRefusal::PartOutOfRange},
+        {U"hwb(30 -1% 0%)", ColourTextRefusal::PartOutOfRange},
+        {U"cmyk(0%, 0%, 0%, 120%)", ColourTextRefusal::PartOutOfRange},
+        {U"lab(50 1e300 0)", ColourTextRefusal::PartOutOfRange},
+        {U"oklch(0.5 1e200 30)", ColourTextRefusal::PartOutOfRange},
+        {U"cmyk(0%, 0%, 0%)", ColourTextRefusal::NotAForm},
+        {U"lab(50 50)", ColourTextRefusal::NotAForm},
+        {U"lab(50, 50, 0)", ColourTextRefusal::NotAForm},
+        {U"lab(50 50 0 /)", ColourTextRefusal::NotAForm},
+        {U"lab(50 50 0", ColourTextRefusal::NotAForm},
+        {U"lab(50 50 0) x", ColourTextRefusal::NotAForm},
+        {U"lab(50 5O 0)", ColourTextRefusal::NotAForm},
+        {U"lab(1e999 0 0)", ColourTextRefusal::NotAForm},
+        {U"oklch(0.7 0.1 30%)", ColourTextRefusal::NotAForm},
+        {U"oklch(0.7 0.1 30px)", ColourTextRefusal::NotAForm},
+        {U"hsv(30, 100% 100%)", ColourTextRefusal::NotAForm},
+        {U"color(srgb 1 0.5 0)", ColourTextRefusal::NotAForm},
+        {U"color(xyz-d50 0 0 0)", ColourTextRefusal::NotAForm},
+        {U"xyz(0 0 0)", ColourTextRefusal::NotAForm},
+    };
+    for (const ReadCase &c : cases) {
+        EXPECT_EQ(ReadColourText(c.text), c.reading) << c;
+    }
+}
+
 // The sanitizer build runs far slower: there every 251st colour, a stride that
 // walks through every component value.
 #ifdef TINCTARA_SANITIZE
@@ -246,7 +463,14 @@ constexpr int32_t ColourStride = 1;
 // Each whole number of hsl() is within half a unit of the colour's exact HSL. A component
 // moves by at most 2 per unit of lightness, 1/2 per unit of saturation and 1/60 per degree of
 // hue, so by at most 255 * (2 * 0.005 + 0.5 * 0.005 + 0.5 / 60) = 5.3 before its own rounding.
-constexpr int HslSlack = 5;
+// hsv(), hwb() and cmyk() move a component by at most 1 per unit of each percentage and 1/60 per
+// degree of hue: 255 * (2 * 0.005 + 0.5 / 60) = 4.7 at most.
+constexpr int WholeNumbersSlack = 5;
+
+bool WholeNumbered(ColourForm form) {
+    return form == ColourForm::Hsl || form == ColourForm::Hsv || form == ColourForm::Hwb ||
+           form == ColourForm::Cmyk;
+}
 
 // Whether the reading gives the colour where the form that wrote it reads: the one colour, or
 // among several readings the one of that form.
@@ -273,24 +497,31 @@ bool ReadsAs(const ColourTextReading &reading, ColourForm form, Rgb colour) {
 }
 
 // The first text of the slice that does not come back, empty when all do; every slices-th
-// colour from the first. worstHsl grows to the largest HSL difference seen.
-std::string FirstTextNotReadBack(int32_t first, int32_t slices, int &worstHsl) {
+// colour from the first. worstWhole grows to the largest difference seen in a whole-numbered
+// form. A name that is not exact reads as the name's own colour.
+std::string FirstTextNotReadBack(int32_t first, int32_t slices, int &worstWhole) {
     std::u32string text;
     for (int32_t value = first * ColourStride; value <= 0xFFFFFF; value += slices * ColourStride) {
         const Rgb colour{value >> 16, (value >> 8) & 0xFF, value & 0xFF};
         for (const ColourForm form : AllColourForms) {
             const std::string written = WriteColour(form, colour);
-            text.assign(written.begin(), written.end());
+            if (form == ColourForm::Name) {
+                text = Utf32(written);
+            } else {
+                text.assign(written.begin(), written.end());
+            }
             const ColourTextReading reading = ReadColourText(text);
             bool readBack = false;
-            if (form == ColourForm::Hsl) {
+            if (WholeNumbered(form)) {
                 if (const Rgb *back = std::get_if<Rgb>(&reading)) {
                     for (const int difference : {back->red - colour.red, back->green - colour.green,
                                                  back->blue - colour.blue}) {
-                        worstHsl = std::max(worstHsl, std::abs(difference));
+                        worstWhole = std::max(worstWhole, std::abs(difference));
                     }
-                    readBack = worstHsl <= HslSlack;
+                    readBack = worstWhole <= WholeNumbersSlack;
                 }
+            } else if (form == ColourForm::Name && written.starts_with("≈")) {
+                readBack = std::holds_alternative<Rgb>(reading);
             } else {
                 readBack = ReadsAs(reading, form, colour);
             }
@@ -302,22 +533,23 @@ std::string FirstTextNotReadBack(int32_t first, int32_t slices, int &worstHsl) {
     return {};
 }
 
-// Some 170 million texts: the walk is shared among a few threads.
+// Some 335 million texts: the walk is shared among a few threads.
 TEST(ColourForms, EveryColourComesBackFromEveryForm) {
     const int32_t slices = std::clamp<int32_t>(std::thread::hardware_concurrency(), 1, 8);
     std::vector<std::string> failures(slices);
-    std::vector<int> worstHsl(slices);
+    std::vector<int> worstWhole(slices);
     {
         std::vector<std::jthread> walks;
         for (int32_t i = 0; i < slices; ++i) {
             walks.emplace_back(
-                [&, i] { failures[i] = FirstTextNotReadBack(i, slices, worstHsl[i]); });
+                [&, i] { failures[i] = FirstTextNotReadBack(i, slices, worstWhole[i]); });
         }
     }
     for (const std::string &failure : failures) {
         EXPECT_EQ(failure, "");
     }
-    RecordProperty("WorstHslDifference", *std::max_element(worstHsl.begin(), worstHsl.end()));
+    RecordProperty("WorstWholeNumberDifference",
+                   *std::max_element(worstWhole.begin(), worstWhole.end()));
 }
 
 } // namespace

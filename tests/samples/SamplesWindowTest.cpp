@@ -65,6 +65,21 @@ TEST_F(SamplesWindowTest, MarksTheSideWhoseHalvesDisagree) {
     EXPECT_FALSE(model->index(1, 3).data(Qt::ToolTipRole).isValid());
 }
 
+// A screen reader hears each colour's name beside its hex text.
+TEST_F(SamplesWindowTest, NamesEachColourForAScreenReader) {
+    writeLog(ThreeRecords());
+    openWindow();
+    const QAbstractItemModel *model = table()->model();
+    EXPECT_EQ(model->index(1, 2).data(Qt::AccessibleDescriptionRole).toString(),
+              "≈ dark orange, FF8000");
+    EXPECT_EQ(model->index(1, 3).data(Qt::AccessibleDescriptionRole).toString(),
+              "≈ dark orange, FF8000");
+    EXPECT_EQ(model->index(0, 2).data(Qt::AccessibleDescriptionRole).toString(),
+              "blue, 0000FF; Written otherwise beside the hex text: components 1, 2, 3, 24-bit "
+              "value 197121");
+    EXPECT_FALSE(model->index(1, 1).data(Qt::AccessibleDescriptionRole).isValid());
+}
+
 TEST_F(SamplesWindowTest, CountsTheLinesThatMakeNoRecord) {
     writeLog("from elsewhere\r\n" + ThreeRecords() + "torn,2024/03/07,10:00:00\r\nInClr,1,2");
     openWindow();

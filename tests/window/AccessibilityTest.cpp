@@ -36,8 +36,11 @@ TEST_F(AccessibilityTest, SwatchesDescribeTheColourTheyShowAndTheContrast) {
         EXPECT_EQ(Accessible(control("OutCLRPIC"), QAccessible::Description),
                   output + ". " + contrast);
     };
-    const QString white = "Red 255, green 255, blue 255; 24-bit value 16777215; hex FFFFFF";
-    const QString orange = "Red 255, green 128, blue 0; 24-bit value 33023; hex FF8000";
+    // The colour's name first, so that a screen reader says a colour, not six characters.
+    const QString white =
+        "white, FFFFFF. Red 255, green 255, blue 255; 24-bit value 16777215; hex FFFFFF";
+    const QString orange =
+        "≈ dark orange, FF8000. Red 255, green 128, blue 0; 24-bit value 33023; hex FF8000";
     expectDescriptions(white, white, "Contrast 1.00:1, no level passed");
 
     typeInto("InFFTXT", "ff8000");
@@ -48,7 +51,7 @@ TEST_F(AccessibilityTest, SwatchesDescribeTheColourTheyShowAndTheContrast) {
     expectDescriptions(orange, orange, "Contrast 1.00:1, no level passed");
 
     pressKey("BrightSLD", Qt::Key_Home); // black
-    expectDescriptions(orange, "Red 0, green 0, blue 0; 24-bit value 0; hex 000000",
+    expectDescriptions(orange, "black, 000000. Red 0, green 0, blue 0; 24-bit value 0; hex 000000",
                        "Contrast 8.33:1, AAA; large text AAA");
 }
 

@@ -16,30 +16,56 @@ namespace {
 
 // An entry's text is what QMenu is given: "&&" shows as "&", and the caption after the tab
 // shows in the column of the shortcuts.
+// The forms stand in three groups, integer and Windows forms first; a titled separator, "-"
+// here, opens each group after the first.
 const QStringList OrangeEntries = {
     "FF8000\thex text, as the window shows it",
-    "#ff8000\tCSS hex colour",
-    "rgb(255, 128, 0)\tCSS rgb()",
-    "hsl(30, 100%, 50%)\tCSS hsl(), in whole numbers",
     "33023\t24-bit value, red in the low byte",
     "16744448\t24-bit value, red in the high byte",
     "0x000080FF\tC hex literal, red in the low byte",
     "&&H000080FF&&\tVisual Basic hex literal, red in the low byte",
     "RGB(255, 128, 0)\tWindows and Basic RGB()",
     "255, 128, 0\tcomponents, as the window shows them",
+    "$000080FF\tPascal and Delphi TColor, red in the low byte",
+    "-",
+    "#ff8000\tCSS hex colour",
+    "rgb(255, 128, 0)\tCSS rgb()",
+    "hsl(30, 100%, 50%)\tCSS hsl(), in whole numbers",
+    "hsv(30, 100%, 100%)\tHSV (HSB), in whole numbers",
+    "hwb(30 0% 0%)\tCSS hwb(), in whole numbers",
+    "cmyk(0%, 50%, 100%, 0%)\tCMYK, the plain device formula",
+    "≈ darkorange\tnearest CSS colour name",
+    "-",
+    "color(xyz-d65 0.48958 0.367 0.0451)\tCSS XYZ, D65",
+    "lab(67.82 45.49 74.84)\tCSS lab(), CIE Lab",
+    "lch(67.82 87.58 58.71)\tCSS lch(), CIE LCh",
+    "oklab(0.7319 0.11186 0.14836)\tCSS oklab()",
+    "oklch(0.7319 0.1858 52.98)\tCSS oklch()",
 };
 
 const QStringList WhiteEntries = {
     "FFFFFF\thex text, as the window shows it",
-    "#ffffff\tCSS hex colour",
-    "rgb(255, 255, 255)\tCSS rgb()",
-    "hsl(0, 0%, 100%)\tCSS hsl(), in whole numbers",
     "16777215\t24-bit value, red in the low byte",
     "16777215\t24-bit value, red in the high byte",
     "0x00FFFFFF\tC hex literal, red in the low byte",
     "&&H00FFFFFF&&\tVisual Basic hex literal, red in the low byte",
     "RGB(255, 255, 255)\tWindows and Basic RGB()",
     "255, 255, 255\tcomponents, as the window shows them",
+    "$00FFFFFF\tPascal and Delphi TColor, red in the low byte",
+    "-",
+    "#ffffff\tCSS hex colour",
+    "rgb(255, 255, 255)\tCSS rgb()",
+    "hsl(0, 0%, 100%)\tCSS hsl(), in whole numbers",
+    "hsv(0, 0%, 100%)\tHSV (HSB), in whole numbers",
+    "hwb(0 100% 0%)\tCSS hwb(), in whole numbers",
+    "cmyk(0%, 0%, 0%, 0%)\tCMYK, the plain device formula",
+    "white\tnearest CSS colour name",
+    "-",
+    "color(xyz-d65 0.95046 1 1.0891)\tCSS XYZ, D65",
+    "lab(100 0 0)\tCSS lab(), CIE Lab",
+    "lch(100 0 0)\tCSS lch(), CIE LCh",
+    "oklab(1 0 0)\tCSS oklab()",
+    "oklch(1 0 0)\tCSS oklch()",
 };
 
 // The XDG configuration folders point into a folder of the test's own, with no forms file
@@ -129,18 +155,29 @@ TEST_F(CopyAsMenuTest, ShowsEveryFormOfEachSwatchsColour) {
 TEST_F(CopyAsMenuTest, CopiesTheTextShownWithTheColour) {
     makeOrangeOutputAndBlueInput();
     QGuiApplication::clipboard()->clear();
-    chooseCopyAs("OutCLRPIC", 7);
+    chooseCopyAs("OutCLRPIC", 4);
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->text(), QString("&H000080FF&"));
     ASSERT_TRUE(copied->hasColor());
     EXPECT_EQ(copied->colorData().value<QColor>(), QColor(255, 128, 0));
-    chooseCopyAs("InCLRPIC", 3);
+    chooseCopyAs("InCLRPIC", 10);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("hsl(240, 100%, 50%)"));
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->colorData().value<QColor>(),
               QColor(0, 0, 255));
     EXPECT_EQ(outputTexts(), OrangeTexts);
     EXPECT_EQ(inputTexts(), BlueTexts);
+}
+
+TEST_F(CopyAsMenuTest, CopiesThePerceptualAndNamedForms) {
+    typeInto("InFFTXT", "FF8000");
+    click("BTN_FF");
+    chooseCopyAs("InCLRPIC", 19);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("oklch(0.7319 0.1858 52.98)"));
+    chooseCopyAs("InCLRPIC", 14);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("≈ darkorange"));
+    chooseCopyAs("InCLRPIC", 7);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("$000080FF"));
 }
 
 TEST_F(CopyAsMenuTest, TheUsersFormsFollowTheBuiltInOnesAndAnEditShowsAtTheNextOpening) {
@@ -155,13 +192,13 @@ TEST_F(CopyAsMenuTest, TheUsersFormsFollowTheBuiltInOnesAndAnEditShowsAtTheNextO
                                                              "$0080FF\tdelphi",
                                                              "255 {x} {g\todd",
                                                          }));
-    chooseCopyAs("InCLRPIC", 10);
+    chooseCopyAs("InCLRPIC", 20);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("$0080FF"));
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->colorData().value<QColor>(),
               QColor(255, 128, 0));
     writeFormsFile("tabbed = {r}\t&{g}\n");
     EXPECT_EQ(copyAsEntries("OutCLRPIC"), WhiteEntries + QStringList({"-", "255 &&255\ttabbed"}));
-    chooseCopyAs("OutCLRPIC", 10);
+    chooseCopyAs("OutCLRPIC", 20);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("255\t&255"));
 }
 

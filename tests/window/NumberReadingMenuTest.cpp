@@ -135,6 +135,55 @@ TEST_F(NumberReadingMenuTest, TheReadingChosenLastComesFirst) {
     EXPECT_EQ(inputTexts(), OrangeTexts);
 }
 
+// Eight hex digits are CSS's RRGGBBAA and Android's AARRGGBB: the menu offers each opaque
+// reading and says which is translucent, in a line that cannot be chosen.
+TEST_F(NumberReadingMenuTest, EightHexDigitsOfferEachOpaqueReading) {
+    makeOrangeOutputAndBlueInput();
+    QMenu *menu = paste("InCLRPIC", "#ff8000ff");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(entries(*menu), QStringList({"RRGGBBAA: FF8000", "AARRGGBB: 8000FF"}));
+    chooseBelowFirst(menu, 1);
+    EXPECT_EQ(inputTexts(), QStringList({"128", "0", "255", "16711808", "8000FF"}));
+
+    menu = paste("InCLRPIC", "#ff800080");
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    QList<bool> enabled;
+    for (const QAction *action : menu->actions()) {
+        texts << action->text();
+        enabled << action->isEnabled();
+    }
+    EXPECT_EQ(texts, QStringList({"AARRGGBB: 800080", "RRGGBBAA: translucent"}));
+    EXPECT_EQ(enabled, QList<bool>({true, false}));
+    EXPECT_EQ(menu->activeAction(), menu->actions().constFirst());
+    chooseBelowFirst(menu, 0);
+    EXPECT_EQ(inputTexts(), QStringList({"128", "0", "128", "8388736", "800080"}));
+    EXPECT_EQ(outputTexts(), OrangeTexts);
+    EXPECT_TRUE(messages_.shown().empty());
+}
+
+TEST_F(NumberReadingMenuTest, AColourOutsideSrgbSaysItWasMapped) {
+    QMenu *menu = paste("InCLRPIC", "oklch(70% 0.19 55)");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(entries(*menu), QStringList({"outside sRGB, mapped: F47600"}));
+    chooseBelowFirst(menu, 0);
+    EXPECT_EQ(inputTexts(), QStringList({"244", "118", "0", "30452", "F47600"}));
+}
+
+TEST_F(NumberReadingMenuTest, ATranslucentColourIsRefusedAsSuch) {
+    makeOrangeOutputAndBlueInput();
+    for (const char *text : {"#80ff8000", "transparent", "lab(50 50 0 / 0.5)"}) {
+        EXPECT_EQ(paste("InCLRPIC", text), nullptr) << text;
+    }
+    EXPECT_EQ(paste("InCLRPIC", "$80000005"), nullptr);
+    ASSERT_EQ(messages_.shown().size(), 4u);
+    EXPECT_EQ(messages_.shown()[0].text,
+              "The colour is translucent; Tinctara takes opaque colours only");
+    EXPECT_EQ(messages_.shown()[3].text,
+              "That is a system or palette colour of Pascal and Delphi, not a colour value");
+    EXPECT_EQ(inputTexts(), BlueTexts);
+}
+
 TEST_F(NumberReadingMenuTest, EscapeLeavesEverythingAsItWas) {
     makeOrangeOutputAndBlueInput();
     typeInto("CommentTXT", "my own words");

@@ -122,8 +122,8 @@ TEST_F(SamplesEntryTest, TheRowMenuCopiesInEveryColourForm) {
     for (const QAction *action : last->menu()->actions()) {
         copyAs << action->text().section('\t', 0, 0);
     }
-    EXPECT_EQ(copyAs.mid(0, 4),
-              QStringList({"FF8000", "#ff8000", "rgb(255, 128, 0)", "hsl(30, 100%, 50%)"}));
+    // The integer and Windows forms lead, as in the swatch menus.
+    EXPECT_EQ(copyAs.mid(0, 4), QStringList({"FF8000", "33023", "16744448", "0x000080FF"}));
     QTest::keyClick(forms, Qt::Key_Escape);
     QTest::keyClick(menu, Qt::Key_Escape);
 }

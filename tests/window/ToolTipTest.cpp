@@ -60,5 +60,21 @@ TEST_F(ToolTipTest, SwatchesSayTheRightButtonOpensTheirMenu) {
         << control("OutCLRPIC")->toolTip().toStdString();
 }
 
+// Above the contrast line, each swatch's tool tip names its colour beside its hex text.
+TEST_F(ToolTipTest, SwatchesNameTheirColour) {
+    const auto nameLine = [this](const char *name) {
+        const QStringList lines = control(name)->toolTip().split('\n');
+        return lines.size() > 1 ? lines[lines.size() - 2] : QString();
+    };
+    EXPECT_EQ(nameLine("InCLRPIC"), "white, FFFFFF");
+    typeInto("InFFTXT", "ff8000");
+    click("BTN_FF");
+    EXPECT_EQ(nameLine("InCLRPIC"), "≈ dark orange, FF8000");
+    EXPECT_EQ(nameLine("OutCLRPIC"), "white, FFFFFF");
+    typeInto("InFFTXT", "663399");
+    click("BTN_FF");
+    EXPECT_EQ(nameLine("InCLRPIC"), "rebecca purple, 663399");
+}
+
 } // namespace
 } // namespace tinctara::test
