@@ -92,7 +92,11 @@ TEST(ThemeIcon, IsAdoptedOnceTheWindowHasPainted) {
     UseIconsAfterFirstPaint(window);
     EXPECT_TRUE(window.windowIcon().availableSizes().isEmpty()) << "set before the window painted";
     window.show();
-    QTRY_COMPARE(window.windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
+    // Qt Test's QTRY_ macros return quietly inside GoogleTest: the wait is a plain one, the
+    // check after it fails the test.
+    const QList<QSize> adopted{QSize(32, 32)};
+    (void)QTest::qWaitFor([&] { return window.windowIcon().availableSizes() == adopted; }, 5000);
+    EXPECT_EQ(window.windowIcon().availableSizes(), adopted);
 }
 
 } // namespace
