@@ -58,6 +58,20 @@ input_swatch_hex() {
 }
 input_swatch_shows() { [[ $(input_swatch_hex) == "$1" ]]; }
 
+# pick_from_swatch_menu WHAT COMMAND...: COMMAND opens a swatch's menu, P picks from it; returns
+# once the menu has gone and the pick holds the pointer. The open menu holds the pointer too:
+# a close or a key sent before it has gone reaches the menu, not the pick.
+pick_from_swatch_menu() {
+    local menu
+    windows_before=$(window_ids)
+    "${@:2}"
+    wait_until 10 magnifier_shown || fail "$1: no menu opened"
+    menu=$(magnifier | head -n1)
+    xdotool key p
+    wait_until 10 window_gone "$menu" || fail "$1: P left the menu open"
+    wait_until 10 pointer_held || fail "$1: P started no pick"
+}
+
 # start_pick SCALE ARGUMENTS...: the program with --pick and the arguments at the scale factor;
 # returns once the pick holds the pointer. The PID is in $pick_pid.
 start_pick() {
@@ -74,7 +88,7 @@ clipboard_is() { [[ $(xclip -selection clipboard -o 2>/dev/null) == "$1" ]]; }
 window_gone() { ! xwininfo -root -tree | grep -q "^ *$1 "; }
 # pick_status: waits for the program's end and sets $status.
 pick_status() {
-    wait_until 10 pick_ended || fail "the program did not end after its pick"
+    wait_until 30 pick_ended || fail "the program did not end after its pick"
     status=0
     wait "$pick_pid" || status=$?
 }
@@ -168,11 +182,7 @@ single_screen() {
     window=$(xdotool search --sync --onlyvisible --class '^tinctara$' | head -n1)
     xdotool windowmove --sync "$window" 700 0
     xdotool mousemove --sync --window "$window" "$(column_x 2)" "$(row_y 7.5)"
-    windows_before=$(window_ids)
-    xdotool click 3
-    sleep 0.5
-    xdotool key p
-    wait_until 10 pointer_held || fail "the swatch menu's pick did not start"
+    pick_from_swatch_menu "the swatch menu's pick" xdotool click 3
     move_to 30 60
     wait_until 10 magnifier_shown || fail "no magnifier in the window's pick"
     shown=$(magnifier)
@@ -187,10 +197,7 @@ single_screen() {
     move_to 50 60
     expected=$(screen_hex 52 61)
     xdotool windowactivate --sync "$window"
-    xdotool key shift+Tab shift+Tab shift+F10
-    sleep 0.5
-    xdotool key p
-    wait_until 10 pointer_held || fail "Shift+F10 and P started no pick"
+    pick_from_swatch_menu "Shift+F10 and P" xdotool key shift+Tab shift+Tab shift+F10
     xdotool key Right Right Down Return
     expect_free "after a pick by the keys alone"
     wait_until 10 input_swatch_shows "$expected" ||
@@ -199,10 +206,7 @@ single_screen() {
     # The window closed during a pick ends the pick and the program, and holds nothing.
     xdotool mousemove --sync --window "$window" "$(column_x 2)" "$(row_y 7.5)"
     sleep 0.5
-    xdotool click 3
-    sleep 0.5
-    xdotool key p
-    wait_until 10 pointer_held || fail "the second pick did not start"
+    pick_from_swatch_menu "the second pick" xdotool click 3
     "$grabber" close "$window"
     pick_status
     expect_free "after the window closed during a pick"

@@ -29,7 +29,9 @@ int Close(xcb_connection_t *connection, xcb_window_t window) {
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    // A round trip before the connection ends: a server busy with other clients may otherwise
+    // drop the request along with the connection that sent it.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     return 0;
 }
 
