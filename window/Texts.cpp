@@ -79,6 +79,13 @@ QString PickFailureText(PickFailure reason) {
         "デスクトップポータルから色を受け取れません no colour from the desktop portal");
 }
 
+QString PickCopyWithoutWindowText() {
+    return QCoreApplication::translate(
+        "tinctara::Picking",
+        "ウィンドウがないのでクリップボードはそのままです no window to hold the clipboard: C "
+        "took the colour as Return does, and the clipboard is left as it was");
+}
+
 QString TerminalLine(const QString &message) {
     return QStringLiteral("tinctara: ") + message;
 }

@@ -156,6 +156,25 @@ single_screen() {
     [[ ! -s $scratch/pick.out ]] || fail "a cancelled pick printed $(cat "$scratch/pick.out")"
     expect_free "after Esc"
 
+    # With --print no window follows to hold the clipboard: C and Ctrl+C take the pixel as Return
+    # does and say so, and the clipboard the user had is still there once the program has ended.
+    echo "the user's own words" >"$scratch/owned.txt"
+    xclip -selection clipboard -quiet -i "$scratch/owned.txt" >/dev/null 2>&1 &
+    started_pids+=($!)
+    wait_until 10 clipboard_is "the user's own words" || fail "xclip did not take the clipboard"
+    for keys in c ctrl+c; do
+        start_pick 1 --print
+        move_to 140 90
+        xdotool key "$keys"
+        pick_status
+        [[ $status == 0 && $(cut -d' ' -f1 "$scratch/pick.out") == "$(screen_hex 140 90)" ]] ||
+            fail "$keys with --print took $(cat "$scratch/pick.out") with status $status"
+        grep -q 'no window to hold the clipboard' "$scratch/pick.log" ||
+            fail "$keys with --print did not say that the clipboard is left as it was"
+        clipboard_is "the user's own words" ||
+            fail "$keys with --print left '$(xclip -selection clipboard -o 2>/dev/null || true)'"
+    done
+
     # C takes the pixel, opens the window with it and copies its RRGGBB.
     start_pick 1
     move_to 140 90
