@@ -78,6 +78,17 @@ void ScreenPicker::startOnX11() {
         fail(PickFailure::GrabRefused);
         return;
     }
+    // The server's own device rectangles: Qt's screens give sizes in device-independent pixels,
+    // rounded, which miss the last device column or row at some scale factors. A screen shares
+    // its corner with its monitor.
+    const QList<QScreen *> screens = QGuiApplication::primaryScreen()->virtualSiblings();
+    for (const QRect &device : Monitors(connection_, ownRoot_)) {
+        const auto screen = std::find_if(screens.begin(), screens.end(), [&device](QScreen *s) {
+            return s->geometry().topLeft() == device.topLeft();
+        });
+        monitors_.push_back(
+            {device, screen != screens.end() ? *screen : QGuiApplication::primaryScreen()});
+    }
     keys_ = std::make_unique<X11Keys>(connection_);
     qApp->installNativeEventFilter(this);
     if (const std::optional<RootPoint> pointer = QueryPointer(connection_, ownRoot_)) {
@@ -87,6 +98,10 @@ void ScreenPicker::startOnX11() {
 }
 
 void ScreenPicker::startOnGrabber() {
+    for (QScreen *screen : QGuiApplication::screens()) {
+        monitors_.push_back(
+            {DeviceGeometry(screen->geometry(), screen->devicePixelRatio()), screen});
+    }
     // While the grabber holds both grabs, every press, move and key anywhere comes to it.
     grabber_->installEventFilter(this);
     // Moves without a button held reach a widget only while it tracks the mouse.
@@ -107,14 +122,11 @@ void ScreenPicker::follow(RootPoint place) {
     }
 }
 
-QScreen *ScreenPicker::screenHolding(QPoint device) const {
-    // The monitors of the program's own X screen, which the primary screen is on.
-    for (QScreen *screen : QGuiApplication::primaryScreen()->virtualSiblings()) {
-        if (DeviceGeometry(screen->geometry(), screen->devicePixelRatio()).contains(device)) {
-            return screen;
-        }
-    }
-    return nullptr;
+const ScreenPicker::Monitor *ScreenPicker::monitorHolding(QPoint device) const {
+    const auto monitor =
+        std::find_if(monitors_.begin(), monitors_.end(),
+                     [device](const Monitor &m) { return m.device.contains(device); });
+    return monitor != monitors_.end() ? &*monitor : nullptr;
 }
 
 std::optional<QImage> ScreenPicker::pixelsAround(RootPoint place) const {
@@ -124,8 +136,8 @@ std::optional<QImage> ScreenPicker::pixelsAround(RootPoint place) const {
         // program's own.
         return ReadRootPixels(connection_, place.root, area);
     }
-    QScreen *screen = screenHolding(place.at);
-    screen = screen != nullptr ? screen : QGuiApplication::primaryScreen();
+    const Monitor *monitor = monitorHolding(place.at);
+    QScreen *screen = monitor != nullptr ? monitor->screen : QGuiApplication::primaryScreen();
     const QRect geometry = screen->geometry();
     const qreal factor = screen->devicePixelRatio();
     const QRect device = area.translated(-geometry.topLeft());
@@ -172,8 +184,8 @@ void ScreenPicker::refresh() {
     }
     refreshSoon_.setInterval(0);
     // Another X screen's monitors Qt does not tell apart: its pixel is shown, no magnifier.
-    QScreen *screen = place_.root == ownRoot_ ? screenHolding(place_.at) : nullptr;
-    if (place_.root == ownRoot_ && screen == nullptr) {
+    const Monitor *monitor = place_.root == ownRoot_ ? monitorHolding(place_.at) : nullptr;
+    if (place_.root == ownRoot_ && monitor == nullptr) {
         // Off every monitor there is nothing to show and nothing to take.
         magnifier_->hide();
         emit hoverEnded();
@@ -184,10 +196,8 @@ void ScreenPicker::refresh() {
         fail(PickFailure::ScreenUnreadable);
         return;
     }
-    if (screen != nullptr) {
-        magnifier_->showPixels(*pixels, place_.at,
-                               DeviceGeometry(screen->geometry(), screen->devicePixelRatio()),
-                               screen);
+    if (monitor != nullptr) {
+        magnifier_->showPixels(*pixels, place_.at, monitor->device, monitor->screen);
     } else {
         magnifier_->hide();
     }
@@ -195,7 +205,7 @@ void ScreenPicker::refresh() {
 }
 
 void ScreenPicker::take(bool copy) {
-    if (place_.root == ownRoot_ && screenHolding(place_.at) == nullptr) {
+    if (place_.root == ownRoot_ && monitorHolding(place_.at) == nullptr) {
         return;
     }
     // Read afresh: the pixel the pointer is over now, whatever the magnifier last showed.

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QScreen;
 
@@ -50,8 +51,14 @@ private:
     void key(int key, Qt::KeyboardModifiers modifiers);
     // The pixels around the place, device pixels; nothing when the screen cannot be read.
     std::optional<QImage> pixelsAround(RootPoint place) const;
-    // The screen (of the program's own X screen) whose monitor holds the device point.
-    QScreen *screenHolding(QPoint device) const;
+    // A monitor of the program's own X screen: its device pixels, and Qt's screen for it, on
+    // which the magnifier is shown.
+    struct Monitor {
+        QRect device;
+        QScreen *screen;
+    };
+    // The monitor that holds the device point, if any.
+    const Monitor *monitorHolding(QPoint device) const;
     void take(bool copy);
     void fail(PickFailure reason);
     // Gives the pointer and the keys back, removes the magnifier, ends the hover and lets the
@@ -66,6 +73,8 @@ private:
     std::unique_ptr<X11Grabs> grabs_;
     std::unique_ptr<X11Keys> keys_;
     std::unique_ptr<Magnifier> magnifier_;
+    // Found as the pick starts.
+    std::vector<Monitor> monitors_;
     // Where the pointer is: its X screen's root (none off X11) and its device position there.
     RootPoint place_;
     QTimer refreshSoon_;

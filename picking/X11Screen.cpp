@@ -1,5 +1,7 @@
 #include "X11Screen.h"
 
+#include <xcb/randr.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -58,6 +60,29 @@ QRect RootArea(xcb_connection_t *connection, xcb_window_t root) {
     const xcb_screen_t *screen = ScreenOf(connection, root);
     return screen != nullptr ? QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels)
                              : QRect();
+}
+
+std::vector<QRect> Monitors(xcb_connection_t *connection, xcb_window_t root) {
+    std::vector<QRect> monitors;
+    const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection, &xcb_randr_id);
+    const auto version = randr != nullptr && randr->present != 0
+                             ? OwnReply(xcb_randr_query_version_reply(
+                                   connection, xcb_randr_query_version(connection, 1, 5), nullptr))
+                             : XcbReply<xcb_randr_query_version_reply_t>();
+    if (version != nullptr && (version->major_version > 1 || version->minor_version >= 5)) {
+        const auto reply = OwnReply(xcb_randr_get_monitors_reply(
+            connection, xcb_randr_get_monitors(connection, root, 1), nullptr));
+        if (reply != nullptr) {
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem > 0;
+                 xcb_randr_monitor_info_next(&it)) {
+                monitors.emplace_back(it.data->x, it.data->y, it.data->width, it.data->height);
+            }
+        }
+    }
+    if (monitors.empty()) {
+        monitors.push_back(RootArea(connection, root));
+    }
+    return monitors;
 }
 
 std::optional<QImage> ReadRootPixels(xcb_connection_t *connection, xcb_window_t root, QRect area) {

@@ -21,6 +21,10 @@ xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window);
 // A root's own area, from (0, 0); empty for a window that is no root.
 QRect RootArea(xcb_connection_t *connection, xcb_window_t root);
 
+// The monitors of the X screen whose root is given, in device pixels, as RandR tells them; where
+// it tells none (every output off, or a server without RandR 1.5), the root's own area.
+std::vector<QRect> Monitors(xcb_connection_t *connection, xcb_window_t root);
+
 // The root's pixels in the area (device pixels), those past its edges black. Nothing when the
 // server refuses the request or the root's pixels are not 8 bits per component.
 std::optional<QImage> ReadRootPixels(xcb_connection_t *connection, xcb_window_t root, QRect area);

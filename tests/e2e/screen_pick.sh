@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # screen_pick.sh PROGRAM GRABBER SESSION: picking from the screen with real key presses and
-# pointer moves, in an X server of one screen ("single"), of two separate X screens
-# ("screens") or of one whose pixels are 16 bits ("unreadable"). GRABBER is the x_grabber helper. Xvfb cannot show two monitors side by side (it
+# pointer moves, in an X server of one screen ("single"), of two separate X screens ("screens"),
+# of 16-, 30- or 8-bit pixels ("depth16", "depth30", "depth8"), at the last device column and row
+# at scale factors that round the screen's size ("edges", "wide-edges"), and with no monitor
+# ("no-monitor"). GRABBER is the x_grabber helper. Xvfb cannot show two monitors side by side (it
 # puts every Xinerama head at 0,0 and keeps no RandR monitors), so the magnifier's place on a
 # second monitor is left to the offscreen tests.
 set -euo pipefail
@@ -15,7 +17,7 @@ source "$here/x_pattern.sh"
 source "$here/window_grid.sh"
 
 require_x_tools
-require_tools xclip xwininfo
+require_tools xclip xwininfo xrandr xsetroot
 
 # The magnifier's picture: each device pixel a square of Zoom, the pointer's the eighth of 15.
 readonly Zoom=8 Reach=7 Offset=24
@@ -277,8 +279,48 @@ unreadable_screen() {
     expect_free "after an unreadable screen"
 }
 
+# pick_at X Y EXPECTED: at the scale factor $scale, the magnifier shows at the screen point and
+# Return there takes EXPECTED.
+pick_at() {
+    start_pick "$scale" --print
+    move_to "$1" "$2"
+    wait_until 10 magnifier_shown || fail "no magnifier at $1,$2 (scale $scale): off every monitor"
+    xdotool key Return
+    pick_status
+    [[ $status == 0 && $(cut -d' ' -f1 "$scratch/pick.out") == "$3" ]] ||
+        fail "at $1,$2 (scale $scale) the pick took '$(cat "$scratch/pick.out")' ($status), not $3"
+}
+
+# screen_edges WxH SCALE...: at each scale factor the last device column and the last row are on
+# the monitor, shown and taken, whatever Qt's rounding of the screen's size. Each row: the scale,
+# then the colour at x = W-1, y = 300 and at x = 300, y = H-1 of the tiled root.
+screen_edges() {
+    local width=${1%x*} height=${1#*x} column row
+    start_x_session "${1}x24"
+    tile_root
+    while read -r scale column row; do
+        pick_at $((width - 1)) 300 "$column"
+        pick_at 300 $((height - 1)) "$row"
+    done
+}
+
+# No monitor at all (its only output off): the X screen's own size holds the pick.
+no_monitor() {
+    start_x_session 1280x1024x24
+    tile_root
+    xrandr --output screen --off >/dev/null 2>&1 || true
+    [[ $(xrandr --listmonitors | head -n1) == "Monitors: 0" ]] || fail "the output is still on"
+    scale=1
+    pick_at 640 500 80F440
+}
+
 case $session in
 single) single_screen ;;
+edges) screen_edges 1280x1024 <<<"1.75 FF2C40 2CFF40
+2.75 FF2C40 2CFF40
+3 FF2C40 2CFF40" ;;
+wide-edges) screen_edges 1366x768 <<<"1.5 552C40 2CFF40" ;;
+no-monitor) no_monitor ;;
 screens) two_screens ;;
 unreadable) unreadable_screen ;;
 *) fail "unknown session $session" ;;
