@@ -129,7 +129,7 @@ const ScreenPicker::Monitor *ScreenPicker::monitorHolding(QPoint device) const {
     return monitor != monitors_.end() ? &*monitor : nullptr;
 }
 
-std::optional<QImage> ScreenPicker::pixelsAround(RootPoint place) const {
+std::variant<QImage, PickFailure> ScreenPicker::pixelsAround(RootPoint place) const {
     const QRect area = ShownPixels(place.at);
     if (connection_ != nullptr) {
         // The root of the X screen that holds the pointer, which may be another than the
@@ -151,11 +151,11 @@ std::optional<QImage> ScreenPicker::pixelsAround(RootPoint place) const {
     const int bottom = std::min(geometry.height(),
                                 static_cast<int>(std::ceil((device.bottom() + 1) / factor)) + 1);
     if (right <= left || bottom <= top) {
-        return std::nullopt;
+        return PickFailure::ScreenUnreadable;
     }
     const QImage grabbed = screen->grabWindow(0, left, top, right - left, bottom - top).toImage();
     if (grabbed.isNull()) {
-        return std::nullopt;
+        return PickFailure::ScreenUnreadable;
     }
     QImage pixels(area.size(), QImage::Format_RGB32);
     pixels.fill(Qt::black);
@@ -191,17 +191,18 @@ void ScreenPicker::refresh() {
         emit hoverEnded();
         return;
     }
-    const std::optional<QImage> pixels = pixelsAround(place_);
-    if (!pixels) {
-        fail(PickFailure::ScreenUnreadable);
+    const std::variant<QImage, PickFailure> read = pixelsAround(place_);
+    if (const auto *failure = std::get_if<PickFailure>(&read)) {
+        fail(*failure);
         return;
     }
+    const QImage &pixels = std::get<QImage>(read);
     if (monitor != nullptr) {
-        magnifier_->showPixels(*pixels, place_.at, monitor->device, monitor->screen);
+        magnifier_->showPixels(pixels, place_.at, monitor->device, monitor->screen);
     } else {
         magnifier_->hide();
     }
-    emit hovered(pixels->pixelColor(MagnifierReach, MagnifierReach));
+    emit hovered(pixels.pixelColor(MagnifierReach, MagnifierReach));
 }
 
 void ScreenPicker::take(bool copy) {
@@ -209,12 +210,12 @@ void ScreenPicker::take(bool copy) {
         return;
     }
     // Read afresh: the pixel the pointer is over now, whatever the magnifier last showed.
-    const std::optional<QImage> pixels = pixelsAround(place_);
-    if (!pixels) {
-        fail(PickFailure::ScreenUnreadable);
+    const std::variant<QImage, PickFailure> read = pixelsAround(place_);
+    if (const auto *failure = std::get_if<PickFailure>(&read)) {
+        fail(*failure);
         return;
     }
-    const QColor colour = pixels->pixelColor(MagnifierReach, MagnifierReach);
+    const QColor colour = std::get<QImage>(read).pixelColor(MagnifierReach, MagnifierReach);
     release();
     if (copy) {
         emit copyAsked(colour);

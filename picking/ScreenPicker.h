@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 class QScreen;
@@ -49,8 +50,8 @@ private:
     void follow(RootPoint place);
     void refresh();
     void key(int key, Qt::KeyboardModifiers modifiers);
-    // The pixels around the place, device pixels; nothing when the screen cannot be read.
-    std::optional<QImage> pixelsAround(RootPoint place) const;
+    // The pixels around the place, device pixels, or why the screen cannot be read.
+    std::variant<QImage, PickFailure> pixelsAround(RootPoint place) const;
     // A monitor of the program's own X screen: its device pixels, and Qt's screen for it, on
     // which the magnifier is shown.
     struct Monitor {

@@ -267,16 +267,15 @@ two_screens() {
         fail "on screen 1 the pick took $(cat "$scratch/pick.out") ($status), expected $expected"
 }
 
-# A screen whose pixels the pick cannot read as 8 bits per component, as a server refusing the
-# image request: the pick ends at once with its message and holds nothing.
-unreadable_screen() {
-    start_x_session 1280x1024x16
-    pick_at_once
-    ((status == 4)) || fail "a pick of an unreadable screen ended with $status"
-    grep -q "the screen's colours cannot be read" "$scratch/pick.log" ||
-        fail "no message for an unreadable screen"
-    [[ ! -s $scratch/pick.out ]] || fail "an unreadable screen printed $(cat "$scratch/pick.out")"
-    expect_free "after an unreadable screen"
+# screen_depth DEPTH ROOT EXPECTED: on a screen of the depth whose root shows the colour ROOT (an
+# X colour name), a pick takes EXPECTED: the colour's components as the screen's pixels hold
+# them, through the visual's masks or the colormap, each rounded to 8 bits.
+screen_depth() {
+    start_x_session "1280x1024x$1"
+    xsetroot -solid "$2"
+    scale=1
+    pick_at 640 500 "$3"
+    expect_free "after a pick at depth $1"
 }
 
 # pick_at X Y EXPECTED: at the scale factor $scale, the magnifier shows at the screen point and
@@ -322,7 +321,12 @@ edges) screen_edges 1280x1024 <<<"1.75 FF2C40 2CFF40
 wide-edges) screen_edges 1366x768 <<<"1.5 552C40 2CFF40" ;;
 no-monitor) no_monitor ;;
 screens) two_screens ;;
-unreadable) unreadable_screen ;;
+# 5, 6 and 5 bits: each of these components is a run of its bits repeated to 8.
+depth16) screen_depth 16 '#CEB642' CEB642 ;;
+# 10 bits a component: 3 and 7 of 1023 round to 1 and 2 of 255 (cut short they would be 0 and 1).
+depth30) screen_depth 30 rgb:00c0/01c0/ffc0 0102FF ;;
+# A colormap (PseudoColor): the cell's colour as allocated.
+depth8) screen_depth 8 '#CEB642' CEB642 ;;
 *) fail "unknown session $session" ;;
 esac
 echo "e2e passed: picking from the screen ($session)"
