@@ -24,7 +24,7 @@ ScreenPicker *Running = nullptr;
 
 constexpr int WheelNotch = 120;
 
-// Time enough for a window that the magnifier uncovers to paint itself again.
+// Time enough for a window that the magnifier or a closing menu uncovers to paint itself again.
 constexpr int UncoveredRepaintMs = 40;
 
 // Off X11, where Qt's own grab follows the pointer: its device pixel on the screen that holds it.
@@ -91,6 +91,8 @@ void ScreenPicker::startOnX11() {
     }
     keys_ = std::make_unique<X11Keys>(connection_);
     qApp->installNativeEventFilter(this);
+    // The swatch menu that started the pick has only just gone: what it covered repaints first.
+    uncovered();
     if (const std::optional<RootPoint> pointer = QueryPointer(connection_, ownRoot_)) {
         place_ = *pointer;
         refresh();
@@ -172,23 +174,72 @@ std::variant<QImage, PickFailure> ScreenPicker::pixelsAround(RootPoint place) co
     return pixels;
 }
 
-void ScreenPicker::refresh() {
-    // A pointer that jumps onto the magnifier would see it: it goes first, and under X11 the
-    // windows it uncovers are given a moment to repaint before the pixels are read.
-    if (magnifier_->covers(ShownPixels(place_.at))) {
+QRect ScreenPicker::previewArea() const {
+    if (!grabber_->isVisible()) {
+        return {};
+    }
+    const QScreen *screen = grabber_->screen();
+    const qreal factor = screen->devicePixelRatio();
+    const QRect global(grabber_->mapToGlobal(QPoint(0, 0)), grabber_->size());
+    // One device pixel more on each side, whichever way the scaling rounds.
+    return QRect(DevicePixelAt(global.topLeft(), screen->geometry().topLeft(), factor),
+                 (QSizeF(global.size()) * factor).toSize())
+        .adjusted(-1, -1, 1, 1);
+}
+
+bool ScreenPicker::onPreview(QRect area) const {
+    return place_.root == ownRoot_ && previewArea().intersects(area);
+}
+
+void ScreenPicker::endHover() {
+    if (hovering_) {
+        hovering_ = false;
+        emit hoverEnded();
+    }
+}
+
+void ScreenPicker::uncovered() {
+    // Qt's own windows paint through the connection the read takes, in order; another
+    // program's window that the magnifier or a closing menu uncovered paints when it will.
+    if (connection_ != nullptr) {
+        settled_.setRemainingTime(UncoveredRepaintMs);
+    }
+}
+
+bool ScreenPicker::readyToRead() {
+    const QRect area = ShownPixels(place_.at);
+    if (magnifier_->covers(area)) {
         magnifier_->hide();
-        if (connection_ != nullptr) {
-            refreshSoon_.start(UncoveredRepaintMs);
-            return;
-        }
+        uncovered();
+    }
+    if (hovering_ && onPreview(area)) {
+        endHover();
+        // Painted at once, so that the read finds the grabber's own colour.
+        grabber_->repaint();
+    }
+    const qint64 wait = settled_.remainingTime();
+    if (wait > 0) {
+        refreshSoon_.start(static_cast<int>(wait));
+        return false;
     }
     refreshSoon_.setInterval(0);
+    return true;
+}
+
+void ScreenPicker::refresh() {
+    if (takeAsked_) {
+        take(*takeAsked_);
+        return;
+    }
     // Another X screen's monitors Qt does not tell apart: its pixel is shown, no magnifier.
     const Monitor *monitor = place_.root == ownRoot_ ? monitorHolding(place_.at) : nullptr;
     if (place_.root == ownRoot_ && monitor == nullptr) {
         // Off every monitor there is nothing to show and nothing to take.
         magnifier_->hide();
-        emit hoverEnded();
+        endHover();
+        return;
+    }
+    if (!readyToRead()) {
         return;
     }
     const std::variant<QImage, PickFailure> read = pixelsAround(place_);
@@ -202,14 +253,23 @@ void ScreenPicker::refresh() {
     } else {
         magnifier_->hide();
     }
-    emit hovered(pixels.pixelColor(MagnifierReach, MagnifierReach));
+    // The grabber shows the preview: over it, it shows its own colour, which is what is read.
+    if (!onPreview(ShownPixels(place_.at))) {
+        hovering_ = true;
+        emit hovered(pixels.pixelColor(MagnifierReach, MagnifierReach));
+    }
 }
 
 void ScreenPicker::take(bool copy) {
     if (place_.root == ownRoot_ && monitorHolding(place_.at) == nullptr) {
         return;
     }
-    // Read afresh: the pixel the pointer is over now, whatever the magnifier last showed.
+    // Read afresh, once neither the magnifier nor the preview stands between the screen and
+    // the read: the pixel the pointer is over now, whatever the magnifier last showed.
+    if (!readyToRead()) {
+        takeAsked_ = copy;
+        return;
+    }
     const std::variant<QImage, PickFailure> read = pixelsAround(place_);
     if (const auto *failure = std::get_if<PickFailure>(&read)) {
         fail(*failure);
@@ -268,9 +328,14 @@ bool ScreenPicker::nativeEventFilter(const QByteArray &eventType, void *message,
     if (eventType != "xcb_generic_event_t") {
         return false;
     }
-    // While the pick holds both grabs, every pointer and key event is the pick's.
+    // While the pick holds both grabs, every pointer and key event is the pick's; a take that
+    // waits for the screen keeps the place it was asked at.
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    switch (event->response_type & ~0x80) {
+    const int type = event->response_type & ~0x80;
+    if (takeAsked_ && type >= XCB_KEY_PRESS && type <= XCB_MOTION_NOTIFY) {
+        return true;
+    }
+    switch (type) {
     case XCB_MOTION_NOTIFY: {
         const auto *motion = reinterpret_cast<const xcb_motion_notify_event_t *>(event);
         follow({motion->root, {motion->root_x, motion->root_y}});
@@ -365,6 +430,7 @@ void ScreenPicker::release() {
         grabber_->setMouseTracking(false);
     }
     magnifier_.reset();
+    hovering_ = false;
     emit hoverEnded();
     deleteLater();
 }

@@ -4,6 +4,7 @@
 #include "X11Screen.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPoint>
 #include <QTimer>
@@ -49,6 +50,16 @@ private:
     // The latest pointer position, shown once the events already waiting are handled.
     void follow(RootPoint place);
     void refresh();
+    // The grabber's device pixels while it is shown: it shows the preview of the hovered colour.
+    QRect previewArea() const;
+    // Whether the device pixels lie on the grabber's preview.
+    bool onPreview(QRect area) const;
+    void endHover();
+    // Windows were uncovered: reads wait a moment for them to repaint.
+    void uncovered();
+    // Takes the magnifier and the preview off the pixels at the place; true when the screen may
+    // be read there now, else a refresh comes when it may.
+    bool readyToRead();
     void key(int key, Qt::KeyboardModifiers modifiers);
     // The pixels around the place, device pixels, or why the screen cannot be read.
     std::variant<QImage, PickFailure> pixelsAround(RootPoint place) const;
@@ -79,6 +90,10 @@ private:
     // Where the pointer is: its X screen's root (none off X11) and its device position there.
     RootPoint place_;
     QTimer refreshSoon_;
+    QDeadlineTimer settled_;
+    // A take asked for while the screen settles, and whether it copies.
+    std::optional<bool> takeAsked_;
+    bool hovering_ = false;
     bool running_ = false;
 };
 

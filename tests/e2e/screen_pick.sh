@@ -59,6 +59,18 @@ input_swatch_hex() {
     screen_hex $((left + $(column_x 2))) $((top + $(row_y 7.5)))
 }
 input_swatch_shows() { [[ $(input_swatch_hex) == "$1" ]]; }
+# pick_from_input_menu LABEL: over the input swatch of $window, its menu's Pick from Screen; returns
+# once the pick holds the pointer. The move has no --sync, which waits for ever for a pointer that
+# is there already.
+pick_from_input_menu() {
+    xdotool mousemove --window "$window" "$(column_x 2)" "$(row_y 7.5)"
+    sleep 0.5
+    windows_before=$(window_ids)
+    xdotool click 3
+    sleep 0.5
+    xdotool key p
+    wait_until 10 pointer_held || fail "the swatch menu's pick did not start ($1)"
+}
 
 # start_pick SCALE ARGUMENTS...: the program with --pick and the arguments at the scale factor;
 # returns once the pick holds the pointer. The PID is in $pick_pid.
@@ -188,12 +200,7 @@ single_screen() {
     # In the window opened so: a pick from the swatch menu, then Esc; its magnifier is gone.
     window=$(xdotool search --sync --onlyvisible --class '^tinctara$' | head -n1)
     xdotool windowmove --sync "$window" 700 0
-    xdotool mousemove --sync --window "$window" "$(column_x 2)" "$(row_y 7.5)"
-    windows_before=$(window_ids)
-    xdotool click 3
-    sleep 0.5
-    xdotool key p
-    wait_until 10 pointer_held || fail "the swatch menu's pick did not start"
+    pick_from_input_menu Esc
     move_to 30 60
     wait_until 10 magnifier_shown || fail "no magnifier in the window's pick"
     shown=$(magnifier)
@@ -217,13 +224,48 @@ single_screen() {
     wait_until 10 input_swatch_shows "$expected" ||
         fail "the keys alone took $(input_swatch_hex), expected $expected"
 
+    # Picks from the input swatch's menu over the swatch itself take its own colour: not the
+    # closing menu's border (Return at once), nor its highlight (a nudge), nor the preview of the
+    # colour last hovered (from the output swatch onto the input swatch).
+    own=$(input_swatch_hex)
+    for moves in none nudge from-output; do
+        pick_from_input_menu "$moves"
+        case $moves in
+        nudge) xdotool key Right ;;
+        from-output)
+            xdotool mousemove --window "$window" "$(column_x 2)" "$(row_y 10.5)"
+            sleep 0.5
+            xdotool mousemove --window "$window" "$(column_x 2)" "$(row_y 7.5)"
+            sleep 0.5
+            ;;
+        esac
+        xdotool key Return
+        expect_free "after Return over the input swatch ($moves)"
+        sleep 0.5
+        input_swatch_shows "$own" ||
+            fail "Return over the input swatch ($moves) took $(input_swatch_hex), not $own"
+    done
+
+    # A jump into the magnifier and Return at once, before it has followed: over the output
+    # swatch, which repaints once the magnifier has gone, the take reads the swatch, not the
+    # magnifier's enlarged pixel. The magnifier's centre lies 84 pixels down and right.
+    read -r left top <<<"$(corner_of "$window")"
+    x=$((left + $(column_x 2))) y=$((top + $(row_y 10.5)))
+    expected=$(screen_hex "$x" "$y")
+    pick_from_input_menu jump
+    move_to $((x - 84)) $((y - 84))
+    wait_until 10 magnifier_shown || fail "no magnifier before the jump"
+    sleep 0.5
+    [[ $(screen_hex "$x" "$y") != "$expected" ]] || fail "the magnifier is not over $x,$y"
+    xdotool mousemove "$x" "$y" key Return
+    expect_free "after a jump into the magnifier"
+    sleep 0.5
+    input_swatch_shows "$expected" ||
+        fail "a jump into the magnifier took $(input_swatch_hex), not $expected"
+    move_to 50 60
+
     # The window closed during a pick ends the pick and the program, and holds nothing.
-    xdotool mousemove --sync --window "$window" "$(column_x 2)" "$(row_y 7.5)"
-    sleep 0.5
-    xdotool click 3
-    sleep 0.5
-    xdotool key p
-    wait_until 10 pointer_held || fail "the second pick did not start"
+    pick_from_input_menu close
     "$grabber" close "$window"
     pick_status
     expect_free "after the window closed during a pick"
