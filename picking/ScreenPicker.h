@@ -29,6 +29,8 @@ class X11Keys;
 // pixel (with Shift by ten), the wheel zooms, and Esc or the right button gives up and leaves
 // everything as it was. Under X11 the pointer, the keys and the pixels are the X server's own,
 // in device pixels; elsewhere (the offscreen platform) the grabber's events and Qt's screen.
+// Nothing of the pick's own stands between the screen and a read: not the magnifier, not the
+// grabber's preview, not the swatch menu that started it, which are gone before the read.
 class ScreenPicker : public ColourPicker, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:

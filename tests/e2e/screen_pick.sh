@@ -88,7 +88,7 @@ clipboard_is() { [[ $(xclip -selection clipboard -o 2>/dev/null) == "$1" ]]; }
 window_gone() { ! xwininfo -root -tree | grep -q "^ *$1 "; }
 # pick_status: waits for the program's end and sets $status.
 pick_status() {
-    wait_until 10 pick_ended || fail "the program did not end after its pick"
+    wait_until 10 pick_ended || fail "the program did not end after its pick (line ${BASH_LINENO[0]})"
     status=0
     wait "$pick_pid" || status=$?
 }
