@@ -10,9 +10,15 @@
 
 namespace tinctara {
 
-bool PickAtStart(Form1 &window) {
+bool PickAtStart(Form1 &window, bool windowFollows) {
     ColourPicker *picker = NewColourPicker(window);
     window.takePickedColour(*picker);
+    if (windowFollows) {
+        window.copyPickedColour(*picker);
+    } else {
+        QObject::connect(picker, &ColourPicker::copyAsked,
+                         [] { WriteErrorLine(TerminalLine(PickCopyWithoutWindowText())); });
+    }
     QEventLoop loop;
     bool taken = false;
     bool ended = false;

@@ -5,7 +5,9 @@ namespace tinctara {
 class Form1;
 
 // --pick: a pick on the screen before the window shows; its colour becomes the window's input
-// colour. False when no colour was picked (cancelled, or failed with one line on stderr).
-bool PickAtStart(Form1 &window);
+// colour. False when no colour was picked (cancelled, or failed with one line on stderr). When
+// no window follows (--print), C takes the colour as Return does and says so on stderr: a
+// program that ends at once would take the user's clipboard away and leave it empty.
+bool PickAtStart(Form1 &window, bool windowFollows);
 
 } // namespace tinctara

@@ -43,7 +43,7 @@ int main(int argc, char *argv[]) {
     tinctara::NameDesktopEntry();
     tinctara::Form1 window;
     if (command.picks()) {
-        if (!tinctara::PickAtStart(window)) {
+        if (!tinctara::PickAtStart(window, !command.prints())) {
             return tinctara::CommandLine::NotPicked;
         }
         if (command.prints()) {

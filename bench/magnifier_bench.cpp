@@ -29,8 +29,10 @@ void MotionToPaint(benchmark::State &bench) {
     for (auto _ : bench) {
         // A new place each time, as a moving pointer gives, across the middle of the screen.
         const QPoint pointer(200 + step % 400, 200 + (step / 400) % 400);
-        const std::optional<QImage> pixels = ReadRootPixels(connection, root, ShownPixels(pointer));
-        if (!pixels) {
+        const std::variant<QImage, PickFailure> read =
+            ReadRootPixels(connection, root, ShownPixels(pointer));
+        const QImage *pixels = std::get_if<QImage>(&read);
+        if (pixels == nullptr) {
             bench.SkipWithError("the X server refused the pixels");
             return;
         }

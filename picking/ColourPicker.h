@@ -31,7 +31,8 @@ signals:
 };
 
 // The picker the platform allows: where the program may read the screen (X11), one that follows
-// the pointer and holds its grabs on the widget given; on Wayland the desktop portal's.
+// the pointer and holds its grabs on the widget given, which may show the hovered colour (over
+// that widget the hover ends, so that its own colour is read); on Wayland the desktop portal's.
 ColourPicker *NewColourPicker(QWidget &grabber);
 
 } // namespace tinctara

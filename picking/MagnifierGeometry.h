@@ -27,7 +27,8 @@ int ZoomAfterNotches(int zoom, int notches);
 // whose top-left corner is the same in both and whose device pixels are factor times finer.
 QPoint DevicePixelAt(QPointF global, QPoint screenOrigin, qreal factor);
 
-// A screen's geometry (device-independent pixels) in device pixels.
+// A screen's geometry (device-independent pixels) in device pixels, as near as Qt's rounded size
+// allows; where the window system tells the monitors' own device rectangles, those hold.
 QRect DeviceGeometry(QRect geometry, qreal factor);
 
 // The device pixels the magnifier shows around the one under the pointer.

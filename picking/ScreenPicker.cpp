@@ -24,7 +24,7 @@ ScreenPicker *Running = nullptr;
 
 constexpr int WheelNotch = 120;
 
-// Time enough for a window that the magnifier uncovers to paint itself again.
+// Time enough for a window that the magnifier or a closing menu uncovers to paint itself again.
 constexpr int UncoveredRepaintMs = 40;
 
 // Off X11, where Qt's own grab follows the pointer: its device pixel on the screen that holds it.
@@ -78,8 +78,21 @@ void ScreenPicker::startOnX11() {
         fail(PickFailure::GrabRefused);
         return;
     }
+    // The server's own device rectangles: Qt's screens give sizes in device-independent pixels,
+    // rounded, which miss the last device column or row at some scale factors. A screen shares
+    // its corner with its monitor.
+    const QList<QScreen *> screens = QGuiApplication::primaryScreen()->virtualSiblings();
+    for (const QRect &device : Monitors(connection_, ownRoot_)) {
+        const auto screen = std::find_if(screens.begin(), screens.end(), [&device](QScreen *s) {
+            return s->geometry().topLeft() == device.topLeft();
+        });
+        monitors_.push_back(
+            {device, screen != screens.end() ? *screen : QGuiApplication::primaryScreen()});
+    }
     keys_ = std::make_unique<X11Keys>(connection_);
     qApp->installNativeEventFilter(this);
+    // The swatch menu that started the pick has only just gone: what it covered repaints first.
+    uncovered();
     if (const std::optional<RootPoint> pointer = QueryPointer(connection_, ownRoot_)) {
         place_ = *pointer;
         refresh();
@@ -87,6 +100,10 @@ void ScreenPicker::startOnX11() {
 }
 
 void ScreenPicker::startOnGrabber() {
+    for (QScreen *screen : QGuiApplication::screens()) {
+        monitors_.push_back(
+            {DeviceGeometry(screen->geometry(), screen->devicePixelRatio()), screen});
+    }
     // While the grabber holds both grabs, every press, move and key anywhere comes to it.
     grabber_->installEventFilter(this);
     // Moves without a button held reach a widget only while it tracks the mouse.
@@ -107,25 +124,22 @@ void ScreenPicker::follow(RootPoint place) {
     }
 }
 
-QScreen *ScreenPicker::screenHolding(QPoint device) const {
-    // The monitors of the program's own X screen, which the primary screen is on.
-    for (QScreen *screen : QGuiApplication::primaryScreen()->virtualSiblings()) {
-        if (DeviceGeometry(screen->geometry(), screen->devicePixelRatio()).contains(device)) {
-            return screen;
-        }
-    }
-    return nullptr;
+const ScreenPicker::Monitor *ScreenPicker::monitorHolding(QPoint device) const {
+    const auto monitor =
+        std::find_if(monitors_.begin(), monitors_.end(),
+                     [device](const Monitor &m) { return m.device.contains(device); });
+    return monitor != monitors_.end() ? &*monitor : nullptr;
 }
 
-std::optional<QImage> ScreenPicker::pixelsAround(RootPoint place) const {
+std::variant<QImage, PickFailure> ScreenPicker::pixelsAround(RootPoint place) const {
     const QRect area = ShownPixels(place.at);
     if (connection_ != nullptr) {
         // The root of the X screen that holds the pointer, which may be another than the
         // program's own.
         return ReadRootPixels(connection_, place.root, area);
     }
-    QScreen *screen = screenHolding(place.at);
-    screen = screen != nullptr ? screen : QGuiApplication::primaryScreen();
+    const Monitor *monitor = monitorHolding(place.at);
+    QScreen *screen = monitor != nullptr ? monitor->screen : QGuiApplication::primaryScreen();
     const QRect geometry = screen->geometry();
     const qreal factor = screen->devicePixelRatio();
     const QRect device = area.translated(-geometry.topLeft());
@@ -139,11 +153,11 @@ std::optional<QImage> ScreenPicker::pixelsAround(RootPoint place) const {
     const int bottom = std::min(geometry.height(),
                                 static_cast<int>(std::ceil((device.bottom() + 1) / factor)) + 1);
     if (right <= left || bottom <= top) {
-        return std::nullopt;
+        return PickFailure::ScreenUnreadable;
     }
     const QImage grabbed = screen->grabWindow(0, left, top, right - left, bottom - top).toImage();
     if (grabbed.isNull()) {
-        return std::nullopt;
+        return PickFailure::ScreenUnreadable;
     }
     QImage pixels(area.size(), QImage::Format_RGB32);
     pixels.fill(Qt::black);
@@ -160,51 +174,108 @@ std::optional<QImage> ScreenPicker::pixelsAround(RootPoint place) const {
     return pixels;
 }
 
-void ScreenPicker::refresh() {
-    // A pointer that jumps onto the magnifier would see it: it goes first, and under X11 the
-    // windows it uncovers are given a moment to repaint before the pixels are read.
-    if (magnifier_->covers(ShownPixels(place_.at))) {
+QRect ScreenPicker::previewArea() const {
+    if (!grabber_->isVisible()) {
+        return {};
+    }
+    const QScreen *screen = grabber_->screen();
+    const qreal factor = screen->devicePixelRatio();
+    const QRect global(grabber_->mapToGlobal(QPoint(0, 0)), grabber_->size());
+    // One device pixel more on each side, whichever way the scaling rounds.
+    return QRect(DevicePixelAt(global.topLeft(), screen->geometry().topLeft(), factor),
+                 (QSizeF(global.size()) * factor).toSize())
+        .adjusted(-1, -1, 1, 1);
+}
+
+bool ScreenPicker::onPreview(QRect area) const {
+    return place_.root == ownRoot_ && previewArea().intersects(area);
+}
+
+void ScreenPicker::endHover() {
+    if (hovering_) {
+        hovering_ = false;
+        emit hoverEnded();
+    }
+}
+
+void ScreenPicker::uncovered() {
+    // Qt's own windows paint through the connection the read takes, in order; another
+    // program's window that the magnifier or a closing menu uncovered paints when it will.
+    if (connection_ != nullptr) {
+        settled_.setRemainingTime(UncoveredRepaintMs);
+    }
+}
+
+bool ScreenPicker::readyToRead() {
+    const QRect area = ShownPixels(place_.at);
+    if (magnifier_->covers(area)) {
         magnifier_->hide();
-        if (connection_ != nullptr) {
-            refreshSoon_.start(UncoveredRepaintMs);
-            return;
-        }
+        uncovered();
+    }
+    if (hovering_ && onPreview(area)) {
+        endHover();
+        // Painted at once, so that the read finds the grabber's own colour.
+        grabber_->repaint();
+    }
+    const qint64 wait = settled_.remainingTime();
+    if (wait > 0) {
+        refreshSoon_.start(static_cast<int>(wait));
+        return false;
     }
     refreshSoon_.setInterval(0);
+    return true;
+}
+
+void ScreenPicker::refresh() {
+    if (takeAsked_) {
+        take(*takeAsked_);
+        return;
+    }
     // Another X screen's monitors Qt does not tell apart: its pixel is shown, no magnifier.
-    QScreen *screen = place_.root == ownRoot_ ? screenHolding(place_.at) : nullptr;
-    if (place_.root == ownRoot_ && screen == nullptr) {
+    const Monitor *monitor = place_.root == ownRoot_ ? monitorHolding(place_.at) : nullptr;
+    if (place_.root == ownRoot_ && monitor == nullptr) {
         // Off every monitor there is nothing to show and nothing to take.
         magnifier_->hide();
-        emit hoverEnded();
+        endHover();
         return;
     }
-    const std::optional<QImage> pixels = pixelsAround(place_);
-    if (!pixels) {
-        fail(PickFailure::ScreenUnreadable);
+    if (!readyToRead()) {
         return;
     }
-    if (screen != nullptr) {
-        magnifier_->showPixels(*pixels, place_.at,
-                               DeviceGeometry(screen->geometry(), screen->devicePixelRatio()),
-                               screen);
+    const std::variant<QImage, PickFailure> read = pixelsAround(place_);
+    if (const auto *failure = std::get_if<PickFailure>(&read)) {
+        fail(*failure);
+        return;
+    }
+    const QImage &pixels = std::get<QImage>(read);
+    if (monitor != nullptr) {
+        magnifier_->showPixels(pixels, place_.at, monitor->device, monitor->screen);
     } else {
         magnifier_->hide();
     }
-    emit hovered(pixels->pixelColor(MagnifierReach, MagnifierReach));
+    // The grabber shows the preview: over it, it shows its own colour, which is what is read.
+    if (!onPreview(ShownPixels(place_.at))) {
+        hovering_ = true;
+        emit hovered(pixels.pixelColor(MagnifierReach, MagnifierReach));
+    }
 }
 
 void ScreenPicker::take(bool copy) {
-    if (place_.root == ownRoot_ && screenHolding(place_.at) == nullptr) {
+    if (place_.root == ownRoot_ && monitorHolding(place_.at) == nullptr) {
         return;
     }
-    // Read afresh: the pixel the pointer is over now, whatever the magnifier last showed.
-    const std::optional<QImage> pixels = pixelsAround(place_);
-    if (!pixels) {
-        fail(PickFailure::ScreenUnreadable);
+    // Read afresh, once neither the magnifier nor the preview stands between the screen and
+    // the read: the pixel the pointer is over now, whatever the magnifier last showed.
+    if (!readyToRead()) {
+        takeAsked_ = copy;
         return;
     }
-    const QColor colour = pixels->pixelColor(MagnifierReach, MagnifierReach);
+    const std::variant<QImage, PickFailure> read = pixelsAround(place_);
+    if (const auto *failure = std::get_if<PickFailure>(&read)) {
+        fail(*failure);
+        return;
+    }
+    const QColor colour = std::get<QImage>(read).pixelColor(MagnifierReach, MagnifierReach);
     release();
     if (copy) {
         emit copyAsked(colour);
@@ -257,9 +328,14 @@ bool ScreenPicker::nativeEventFilter(const QByteArray &eventType, void *message,
     if (eventType != "xcb_generic_event_t") {
         return false;
     }
-    // While the pick holds both grabs, every pointer and key event is the pick's.
+    // While the pick holds both grabs, every pointer and key event is the pick's; a take that
+    // waits for the screen keeps the place it was asked at.
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    switch (event->response_type & ~0x80) {
+    const int type = event->response_type & ~0x80;
+    if (takeAsked_ && type >= XCB_KEY_PRESS && type <= XCB_MOTION_NOTIFY) {
+        return true;
+    }
+    switch (type) {
     case XCB_MOTION_NOTIFY: {
         const auto *motion = reinterpret_cast<const xcb_motion_notify_event_t *>(event);
         follow({motion->root, {motion->root_x, motion->root_y}});
@@ -354,6 +430,7 @@ void ScreenPicker::release() {
         grabber_->setMouseTracking(false);
     }
     magnifier_.reset();
+    hovering_ = false;
     emit hoverEnded();
     deleteLater();
 }

@@ -4,12 +4,15 @@
 #include "X11Screen.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPoint>
 #include <QTimer>
 
 #include <memory>
 #include <optional>
+#include <variant>
+#include <vector>
 
 class QScreen;
 
@@ -26,6 +29,8 @@ class X11Keys;
 // pixel (with Shift by ten), the wheel zooms, and Esc or the right button gives up and leaves
 // everything as it was. Under X11 the pointer, the keys and the pixels are the X server's own,
 // in device pixels; elsewhere (the offscreen platform) the grabber's events and Qt's screen.
+// Nothing of the pick's own stands between the screen and a read: not the magnifier, not the
+// grabber's preview, not the swatch menu that started it, which are gone before the read.
 class ScreenPicker : public ColourPicker, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -47,11 +52,27 @@ private:
     // The latest pointer position, shown once the events already waiting are handled.
     void follow(RootPoint place);
     void refresh();
+    // The grabber's device pixels while it is shown: it shows the preview of the hovered colour.
+    QRect previewArea() const;
+    // Whether the device pixels lie on the grabber's preview.
+    bool onPreview(QRect area) const;
+    void endHover();
+    // Windows were uncovered: reads wait a moment for them to repaint.
+    void uncovered();
+    // Takes the magnifier and the preview off the pixels at the place; true when the screen may
+    // be read there now, else a refresh comes when it may.
+    bool readyToRead();
     void key(int key, Qt::KeyboardModifiers modifiers);
-    // The pixels around the place, device pixels; nothing when the screen cannot be read.
-    std::optional<QImage> pixelsAround(RootPoint place) const;
-    // The screen (of the program's own X screen) whose monitor holds the device point.
-    QScreen *screenHolding(QPoint device) const;
+    // The pixels around the place, device pixels, or why the screen cannot be read.
+    std::variant<QImage, PickFailure> pixelsAround(RootPoint place) const;
+    // A monitor of the program's own X screen: its device pixels, and Qt's screen for it, on
+    // which the magnifier is shown.
+    struct Monitor {
+        QRect device;
+        QScreen *screen;
+    };
+    // The monitor that holds the device point, if any.
+    const Monitor *monitorHolding(QPoint device) const;
     void take(bool copy);
     void fail(PickFailure reason);
     // Gives the pointer and the keys back, removes the magnifier, ends the hover and lets the
@@ -66,9 +87,15 @@ private:
     std::unique_ptr<X11Grabs> grabs_;
     std::unique_ptr<X11Keys> keys_;
     std::unique_ptr<Magnifier> magnifier_;
+    // Found as the pick starts.
+    std::vector<Monitor> monitors_;
     // Where the pointer is: its X screen's root (none off X11) and its device position there.
     RootPoint place_;
     QTimer refreshSoon_;
+    QDeadlineTimer settled_;
+    // A take asked for while the screen settles, and whether it copies.
+    std::optional<bool> takeAsked_;
+    bool hovering_ = false;
     bool running_ = false;
 };
 

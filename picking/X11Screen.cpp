@@ -1,5 +1,10 @@
 #include "X11Screen.h"
 
+#include "X11PixelFormat.h"
+
+#include <xcb/randr.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -16,18 +21,17 @@ const xcb_screen_t *ScreenOf(xcb_connection_t *connection, xcb_window_t root) {
     return nullptr;
 }
 
-// Whether the screen's pixels come as 32-bit words holding 8-bit red, green and blue, as
-// QImage::Format_RGB32 holds them.
-bool ReadsAsRgb32(xcb_connection_t *connection, const xcb_screen_t &screen) {
+// The root's pixel format, from the server's setup.
+X11PixelFormat FormatOf(xcb_connection_t *connection, const xcb_screen_t &screen) {
     const xcb_setup_t *setup = xcb_get_setup(connection);
-    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
-        return false;
-    }
-    bool fourBytes = false;
+    X11PixelFormat format;
+    format.depth = screen.root_depth;
+    format.msbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
     const xcb_format_t *formats = xcb_setup_pixmap_formats(setup);
     for (int i = 0; i < xcb_setup_pixmap_formats_length(setup); ++i) {
         if (formats[i].depth == screen.root_depth) {
-            fourBytes = formats[i].bits_per_pixel == 32 && formats[i].scanline_pad == 32;
+            format.bitsPerPixel = formats[i].bits_per_pixel;
+            format.scanlinePad = formats[i].scanline_pad;
         }
     }
     for (auto depth = xcb_screen_allowed_depths_iterator(&screen); depth.rem > 0;
@@ -35,12 +39,41 @@ bool ReadsAsRgb32(xcb_connection_t *connection, const xcb_screen_t &screen) {
         for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem > 0;
              xcb_visualtype_next(&visual)) {
             if (visual.data->visual_id == screen.root_visual) {
-                return fourBytes && visual.data->red_mask == 0xff0000 &&
-                       visual.data->green_mask == 0xff00 && visual.data->blue_mask == 0xff;
+                format.masked = visual.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR;
+                format.redMask = visual.data->red_mask;
+                format.greenMask = visual.data->green_mask;
+                format.blueMask = visual.data->blue_mask;
             }
         }
     }
-    return false;
+    return format;
+}
+
+// Pixels already as QImage::Format_RGB32 holds them, copied row by row.
+bool ReadsAsRgb32(const X11PixelFormat &format) {
+    return !format.msbFirst && format.bitsPerPixel == 32 && format.masked &&
+           format.redMask == 0xff0000 && format.greenMask == 0xff00 && format.blueMask == 0xff;
+}
+
+// The colours of the pixel values in the colormap, in their order; nothing when the server
+// refuses.
+std::optional<std::vector<QRgb>> LookUp(xcb_connection_t *connection, xcb_colormap_t colormap,
+                                        const std::vector<uint32_t> &pixels) {
+    const auto reply = OwnReply(xcb_query_colors_reply(
+        connection,
+        xcb_query_colors(connection, colormap, static_cast<uint32_t>(pixels.size()), pixels.data()),
+        nullptr));
+    if (reply == nullptr || xcb_query_colors_colors_length(reply.get()) != std::ssize(pixels)) {
+        return std::nullopt;
+    }
+    const xcb_rgb_t *colours = xcb_query_colors_colors(reply.get());
+    std::vector<QRgb> looked;
+    looked.reserve(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        looked.push_back(qRgb(EightBits(colours[i].red), EightBits(colours[i].green),
+                              EightBits(colours[i].blue)));
+    }
+    return looked;
 }
 
 // The glyph of the X cursor font that draws a cross.
@@ -60,10 +93,38 @@ QRect RootArea(xcb_connection_t *connection, xcb_window_t root) {
                              : QRect();
 }
 
-std::optional<QImage> ReadRootPixels(xcb_connection_t *connection, xcb_window_t root, QRect area) {
+std::vector<QRect> Monitors(xcb_connection_t *connection, xcb_window_t root) {
+    std::vector<QRect> monitors;
+    const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection, &xcb_randr_id);
+    const auto version = randr != nullptr && randr->present != 0
+                             ? OwnReply(xcb_randr_query_version_reply(
+                                   connection, xcb_randr_query_version(connection, 1, 5), nullptr))
+                             : XcbReply<xcb_randr_query_version_reply_t>();
+    if (version != nullptr && (version->major_version > 1 || version->minor_version >= 5)) {
+        const auto reply = OwnReply(xcb_randr_get_monitors_reply(
+            connection, xcb_randr_get_monitors(connection, root, 1), nullptr));
+        if (reply != nullptr) {
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem > 0;
+                 xcb_randr_monitor_info_next(&it)) {
+                monitors.emplace_back(it.data->x, it.data->y, it.data->width, it.data->height);
+            }
+        }
+    }
+    if (monitors.empty()) {
+        monitors.push_back(RootArea(connection, root));
+    }
+    return monitors;
+}
+
+std::variant<QImage, PickFailure> ReadRootPixels(xcb_connection_t *connection, xcb_window_t root,
+                                                 QRect area) {
     const xcb_screen_t *screen = ScreenOf(connection, root);
-    if (screen == nullptr || !ReadsAsRgb32(connection, *screen)) {
-        return std::nullopt;
+    if (screen == nullptr) {
+        return PickFailure::ScreenUnreadable;
+    }
+    const X11PixelFormat format = FormatOf(connection, *screen);
+    if (!Mappable(format)) {
+        return PickFailure(PickFailure::DepthUnmapped, format.depth);
     }
     QImage pixels(area.size(), QImage::Format_RGB32);
     pixels.fill(Qt::black);
@@ -81,18 +142,52 @@ std::optional<QImage> ReadRootPixels(xcb_connection_t *connection, xcb_window_t 
                       static_cast<uint16_t>(readable.height()), ~0U),
         &error));
     std::free(error);
+    const int bytesPerLine = BytesPerLine(format, readable.width());
     if (image == nullptr ||
-        xcb_get_image_data_length(image.get()) < readable.width() * readable.height() * 4) {
-        return std::nullopt;
+        xcb_get_image_data_length(image.get()) < bytesPerLine * readable.height()) {
+        return PickFailure::ScreenUnreadable;
     }
-    const QImage read(xcb_get_image_data(image.get()), readable.width(), readable.height(),
-                      readable.width() * 4, QImage::Format_RGB32);
-    for (int y = 0; y < read.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(read.constScanLine(y));
-        auto *to = reinterpret_cast<QRgb *>(pixels.scanLine(readable.y() - area.y() + y)) +
-                   (readable.x() - area.x());
-        std::copy(from, from + read.width(), to);
+    const uint8_t *data = xcb_get_image_data(image.get());
+    // The rows read, stride so many colours apart, into their place among the area's.
+    auto place = [&pixels, &readable, &area](const QRgb *from, int stride) {
+        for (int y = 0; y < readable.height(); ++y) {
+            std::copy(from + y * stride, from + y * stride + readable.width(),
+                      reinterpret_cast<QRgb *>(pixels.scanLine(readable.y() - area.y() + y)) +
+                          (readable.x() - area.x()));
+        }
+    };
+    if (ReadsAsRgb32(format)) {
+        place(reinterpret_cast<const QRgb *>(data), bytesPerLine / 4);
+        return pixels;
     }
+    std::vector<uint32_t> values;
+    values.reserve(static_cast<size_t>(readable.width() * readable.height()));
+    for (int y = 0; y < readable.height(); ++y) {
+        for (int x = 0; x < readable.width(); ++x) {
+            values.push_back(PixelAt(format, data + y * bytesPerLine, x));
+        }
+    }
+    std::vector<QRgb> colours(values.size());
+    if (format.masked) {
+        std::transform(values.begin(), values.end(), colours.begin(),
+                       [&format](uint32_t value) { return MaskedColour(format, value); });
+    } else {
+        // Each value that occurs is looked up once, all in one round trip.
+        std::vector<uint32_t> distinct = values;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        const std::optional<std::vector<QRgb>> looked =
+            LookUp(connection, screen->default_colormap, distinct);
+        if (!looked) {
+            return PickFailure::ScreenUnreadable;
+        }
+        std::transform(
+            values.begin(), values.end(), colours.begin(), [&distinct, &looked](uint32_t value) {
+                const auto at = std::lower_bound(distinct.begin(), distinct.end(), value);
+                return (*looked)[static_cast<size_t>(at - distinct.begin())];
+            });
+    }
+    place(colours.data(), readable.width());
     return pixels;
 }
 

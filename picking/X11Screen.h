@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PickFailure.h"
 #include "exchange/X11Connection.h"
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <Qt>
 
 #include <optional>
+#include <variant>
 #include <vector>
 
 // The X server's side of a pick: device pixels, the pointer and the grabs, asked of the server
@@ -21,9 +23,15 @@ xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window);
 // A root's own area, from (0, 0); empty for a window that is no root.
 QRect RootArea(xcb_connection_t *connection, xcb_window_t root);
 
-// The root's pixels in the area (device pixels), those past its edges black. Nothing when the
-// server refuses the request or the root's pixels are not 8 bits per component.
-std::optional<QImage> ReadRootPixels(xcb_connection_t *connection, xcb_window_t root, QRect area);
+// The monitors of the X screen whose root is given, in device pixels, as RandR tells them; where
+// it tells none (every output off, or a server without RandR 1.5), the root's own area.
+std::vector<QRect> Monitors(xcb_connection_t *connection, xcb_window_t root);
+
+// The root's pixels in the area (device pixels), those past its edges black, each component
+// rounded to 8 bits from the root's visual's masks or looked up in its colormap; or why they
+// cannot be had: the server refused them, or its pixels hold their colours in a way not known.
+std::variant<QImage, PickFailure> ReadRootPixels(xcb_connection_t *connection, xcb_window_t root,
+                                                 QRect area);
 
 // A point on the root of one of the display's X screens.
 struct RootPoint {

@@ -51,6 +51,7 @@ test_packages=(
     shellcheck
     weston
     x11-utils
+    x11-xserver-utils
     xauth
     xclip
     xdotool

@@ -248,6 +248,7 @@ void Form1::pickFromScreen() {
     connect(picker, &ColourPicker::hovered, InCLRPIC, &ColourSwatch::preview);
     connect(picker, &ColourPicker::hoverEnded, InCLRPIC, &ColourSwatch::endPreview);
     takePickedColour(*picker);
+    copyPickedColour(*picker);
     connect(picker, &ColourPicker::failed, this,
             [this](PickFailure reason) { ShowMessage(this, PickFailureText(reason)); });
     picker->start();
@@ -255,6 +256,9 @@ void Form1::pickFromScreen() {
 
 void Form1::takePickedColour(ColourPicker &picker) {
     connect(&picker, &ColourPicker::picked, this, &Form1::enterColour);
+}
+
+void Form1::copyPickedColour(ColourPicker &picker) {
     // C during a pick copies the colour as the menu's Copy RRGGBB does.
     connect(&picker, &ColourPicker::copyAsked, this,
             [](const QColor &colour) { CopyColour(colour, NotationsOf(colour).hex); });

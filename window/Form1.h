@@ -68,8 +68,11 @@ public:
     // A colour from outside the window (picked, pasted, dropped, given on the command line)
     // takes the path of typed hex text: InFFTXT gets the text and BTN_FF_Click runs.
     void enterHexColour(const QString &hexText);
-    // A pick's colour becomes the input colour, and is copied as RRGGBB when the user asks.
+    // A pick's colour becomes the input colour.
     void takePickedColour(ColourPicker &picker);
+    // A pick's colour is copied as RRGGBB when the user asks; the window holds the clipboard for
+    // as long as it is open.
+    void copyPickedColour(ColourPicker &picker);
 
     // Opens the Samples window over the sample log (the swatch menu's entry and Ctrl+L), made
     // at the first call; a colour taken from it enters as a pasted one does.

@@ -62,13 +62,18 @@ QString SampleLogFailureText(const SampleLogFailure &failure) {
            QString::fromStdString(failure.file) + QStringLiteral(": ") + ReasonText(failure.reason);
 }
 
-QString PickFailureText(PickFailure reason) {
-    switch (reason) {
+QString PickFailureText(PickFailure failure) {
+    switch (failure.reason) {
     case PickFailure::GrabRefused:
         return QStringLiteral("ほかのプログラムがポインタかキーボードを使用中です another program "
                               "holds the pointer or the keyboard");
     case PickFailure::ScreenUnreadable:
         return QStringLiteral("画面の色を読み取れません the screen's colours cannot be read");
+    case PickFailure::DepthUnmapped:
+        return QCoreApplication::translate("tinctara::Picking",
+                                           "%1 ビットの画面の色は読み取れません the colours of a "
+                                           "%1-bit screen cannot be read")
+            .arg(failure.depth);
     // Each of these leaves the user the same thing to see to, the portal.
     case PickFailure::NoPortal:
     case PickFailure::NoAnswer:
@@ -77,6 +82,13 @@ QString PickFailureText(PickFailure reason) {
     }
     return QStringLiteral(
         "デスクトップポータルから色を受け取れません no colour from the desktop portal");
+}
+
+QString PickCopyWithoutWindowText() {
+    return QCoreApplication::translate(
+        "tinctara::Picking",
+        "ウィンドウがないのでクリップボードはそのままです no window to hold the clipboard: C "
+        "took the colour as Return does, and the clipboard is left as it was");
 }
 
 QString TerminalLine(const QString &message) {

@@ -25,7 +25,11 @@ QString HexRefusalText(HexRefusal refusal);
 QString SampleLogFailureText(const SampleLogFailure &failure);
 
 // The message for a pick from the screen that gave no colour.
-QString PickFailureText(PickFailure reason);
+QString PickFailureText(PickFailure failure);
+
+// Said when C or Ctrl+C ends a pick that no window follows (--pick --print): the colour is
+// printed as Return prints it, and the clipboard is left to its owner.
+QString PickCopyWithoutWindowText();
 
 // A message as the terminal the program was started from shows it.
 QString TerminalLine(const QString &message);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # screen_pick.sh PROGRAM GRABBER SESSION: picking from the screen with real key presses and
-# pointer moves, in an X server of one screen ("single"), of two separate X screens
-# ("screens") or of one whose pixels are 16 bits ("unreadable"). GRABBER is the x_grabber helper. Xvfb cannot show two monitors side by side (it
+# pointer moves, in an X server of one screen ("single"), of two separate X screens ("screens"),
+# of 16-, 30- or 8-bit pixels ("depth16", "depth30", "depth8"), at the last device column and row
+# at scale factors that round the screen's size ("edges", "wide-edges"), and with no monitor
+# ("no-monitor"). GRABBER is the x_grabber helper. Xvfb cannot show two monitors side by side (it
 # puts every Xinerama head at 0,0 and keeps no RandR monitors), so the magnifier's place on a
 # second monitor is left to the offscreen tests.
 set -euo pipefail
@@ -15,7 +17,7 @@ source "$here/x_pattern.sh"
 source "$here/window_grid.sh"
 
 require_x_tools
-require_tools xclip xwininfo
+require_tools xclip xwininfo xrandr xsetroot
 
 # The magnifier's picture: each device pixel a square of Zoom, the pointer's the eighth of 15.
 readonly Zoom=8 Reach=7 Offset=24
@@ -57,7 +59,6 @@ input_swatch_hex() {
     screen_hex $((left + $(column_x 2))) $((top + $(row_y 7.5)))
 }
 input_swatch_shows() { [[ $(input_swatch_hex) == "$1" ]]; }
-
 # pick_from_swatch_menu WHAT COMMAND...: COMMAND opens a swatch's menu, P picks from it; returns
 # once the menu has gone and the pick holds the pointer. The open menu holds the pointer too:
 # a close or a key sent before it has gone reaches the menu, not the pick.
@@ -70,6 +71,13 @@ pick_from_swatch_menu() {
     xdotool key p
     wait_until 10 window_gone "$menu" || fail "$1: P left the menu open"
     wait_until 10 pointer_held || fail "$1: P started no pick"
+}
+# pick_from_input_menu WHAT: over the input swatch of $window, its menu's Pick from Screen. The
+# move has no --sync, which waits for ever for a pointer that is there already.
+pick_from_input_menu() {
+    xdotool mousemove --window "$window" "$(column_x 2)" "$(row_y 7.5)"
+    sleep 0.5
+    pick_from_swatch_menu "the input swatch's pick ($1)" xdotool click 3
 }
 
 # start_pick SCALE ARGUMENTS...: the program with --pick and the arguments at the scale factor;
@@ -88,7 +96,7 @@ clipboard_is() { [[ $(xclip -selection clipboard -o 2>/dev/null) == "$1" ]]; }
 window_gone() { ! xwininfo -root -tree | grep -q "^ *$1 "; }
 # pick_status: waits for the program's end and sets $status.
 pick_status() {
-    wait_until 30 pick_ended || fail "the program did not end after its pick"
+    wait_until 30 pick_ended || fail "the program did not end after its pick (line ${BASH_LINENO[0]})"
     status=0
     wait "$pick_pid" || status=$?
 }
@@ -170,6 +178,25 @@ single_screen() {
     [[ ! -s $scratch/pick.out ]] || fail "a cancelled pick printed $(cat "$scratch/pick.out")"
     expect_free "after Esc"
 
+    # With --print no window follows to hold the clipboard: C and Ctrl+C take the pixel as Return
+    # does and say so, and the clipboard the user had is still there once the program has ended.
+    echo "the user's own words" >"$scratch/owned.txt"
+    xclip -selection clipboard -quiet -i "$scratch/owned.txt" >/dev/null 2>&1 &
+    started_pids+=($!)
+    wait_until 10 clipboard_is "the user's own words" || fail "xclip did not take the clipboard"
+    for keys in c ctrl+c; do
+        start_pick 1 --print
+        move_to 140 90
+        xdotool key "$keys"
+        pick_status
+        [[ $status == 0 && $(cut -d' ' -f1 "$scratch/pick.out") == "$(screen_hex 140 90)" ]] ||
+            fail "$keys with --print took $(cat "$scratch/pick.out") with status $status"
+        grep -q 'no window to hold the clipboard' "$scratch/pick.log" ||
+            fail "$keys with --print did not say that the clipboard is left as it was"
+        clipboard_is "the user's own words" ||
+            fail "$keys with --print left '$(xclip -selection clipboard -o 2>/dev/null || true)'"
+    done
+
     # C takes the pixel, opens the window with it and copies its RRGGBB.
     start_pick 1
     move_to 140 90
@@ -181,8 +208,7 @@ single_screen() {
     # In the window opened so: a pick from the swatch menu, then Esc; its magnifier is gone.
     window=$(xdotool search --sync --onlyvisible --class '^tinctara$' | head -n1)
     xdotool windowmove --sync "$window" 700 0
-    xdotool mousemove --sync --window "$window" "$(column_x 2)" "$(row_y 7.5)"
-    pick_from_swatch_menu "the swatch menu's pick" xdotool click 3
+    pick_from_input_menu Esc
     move_to 30 60
     wait_until 10 magnifier_shown || fail "no magnifier in the window's pick"
     shown=$(magnifier)
@@ -203,10 +229,48 @@ single_screen() {
     wait_until 10 input_swatch_shows "$expected" ||
         fail "the keys alone took $(input_swatch_hex), expected $expected"
 
-    # The window closed during a pick ends the pick and the program, and holds nothing.
-    xdotool mousemove --sync --window "$window" "$(column_x 2)" "$(row_y 7.5)"
+    # Picks from the input swatch's menu over the swatch itself take its own colour: not the
+    # closing menu's border (Return at once), nor its highlight (a nudge), nor the preview of the
+    # colour last hovered (from the output swatch onto the input swatch).
+    own=$(input_swatch_hex)
+    for moves in none nudge from-output; do
+        pick_from_input_menu "$moves"
+        case $moves in
+        nudge) xdotool key Right ;;
+        from-output)
+            xdotool mousemove --window "$window" "$(column_x 2)" "$(row_y 10.5)"
+            sleep 0.5
+            xdotool mousemove --window "$window" "$(column_x 2)" "$(row_y 7.5)"
+            sleep 0.5
+            ;;
+        esac
+        xdotool key Return
+        expect_free "after Return over the input swatch ($moves)"
+        sleep 0.5
+        input_swatch_shows "$own" ||
+            fail "Return over the input swatch ($moves) took $(input_swatch_hex), not $own"
+    done
+
+    # A jump into the magnifier and Return at once, before it has followed: over the output
+    # swatch, which repaints once the magnifier has gone, the take reads the swatch, not the
+    # magnifier's enlarged pixel. The magnifier's centre lies 84 pixels down and right.
+    read -r left top <<<"$(corner_of "$window")"
+    x=$((left + $(column_x 2))) y=$((top + $(row_y 10.5)))
+    expected=$(screen_hex "$x" "$y")
+    pick_from_input_menu jump
+    move_to $((x - 84)) $((y - 84))
+    wait_until 10 magnifier_shown || fail "no magnifier before the jump"
     sleep 0.5
-    pick_from_swatch_menu "the second pick" xdotool click 3
+    [[ $(screen_hex "$x" "$y") != "$expected" ]] || fail "the magnifier is not over $x,$y"
+    xdotool mousemove "$x" "$y" key Return
+    expect_free "after a jump into the magnifier"
+    sleep 0.5
+    input_swatch_shows "$expected" ||
+        fail "a jump into the magnifier took $(input_swatch_hex), not $expected"
+    move_to 50 60
+
+    # The window closed during a pick ends the pick and the program, and holds nothing.
+    pick_from_input_menu close
     "$grabber" close "$window"
     pick_status
     expect_free "after the window closed during a pick"
@@ -250,22 +314,66 @@ two_screens() {
         fail "on screen 1 the pick took $(cat "$scratch/pick.out") ($status), expected $expected"
 }
 
-# A screen whose pixels the pick cannot read as 8 bits per component, as a server refusing the
-# image request: the pick ends at once with its message and holds nothing.
-unreadable_screen() {
-    start_x_session 1280x1024x16
-    pick_at_once
-    ((status == 4)) || fail "a pick of an unreadable screen ended with $status"
-    grep -q "the screen's colours cannot be read" "$scratch/pick.log" ||
-        fail "no message for an unreadable screen"
-    [[ ! -s $scratch/pick.out ]] || fail "an unreadable screen printed $(cat "$scratch/pick.out")"
-    expect_free "after an unreadable screen"
+# screen_depth DEPTH ROOT EXPECTED: on a screen of the depth whose root shows the colour ROOT (an
+# X colour name), a pick takes EXPECTED: the colour's components as the screen's pixels hold
+# them, through the visual's masks or the colormap, each rounded to 8 bits.
+screen_depth() {
+    start_x_session "1280x1024x$1"
+    xsetroot -solid "$2"
+    scale=1
+    pick_at 640 500 "$3"
+    expect_free "after a pick at depth $1"
+}
+
+# pick_at X Y EXPECTED: at the scale factor $scale, the magnifier shows at the screen point and
+# Return there takes EXPECTED.
+pick_at() {
+    start_pick "$scale" --print
+    move_to "$1" "$2"
+    wait_until 10 magnifier_shown || fail "no magnifier at $1,$2 (scale $scale): off every monitor"
+    xdotool key Return
+    pick_status
+    [[ $status == 0 && $(cut -d' ' -f1 "$scratch/pick.out") == "$3" ]] ||
+        fail "at $1,$2 (scale $scale) the pick took '$(cat "$scratch/pick.out")' ($status), not $3"
+}
+
+# screen_edges WxH SCALE...: at each scale factor the last device column and the last row are on
+# the monitor, shown and taken, whatever Qt's rounding of the screen's size. Each row: the scale,
+# then the colour at x = W-1, y = 300 and at x = 300, y = H-1 of the tiled root.
+screen_edges() {
+    local width=${1%x*} height=${1#*x} column row
+    start_x_session "${1}x24"
+    tile_root
+    while read -r scale column row; do
+        pick_at $((width - 1)) 300 "$column"
+        pick_at 300 $((height - 1)) "$row"
+    done
+}
+
+# No monitor at all (its only output off): the X screen's own size holds the pick.
+no_monitor() {
+    start_x_session 1280x1024x24
+    tile_root
+    xrandr --output screen --off >/dev/null 2>&1 || true
+    [[ $(xrandr --listmonitors | head -n1) == "Monitors: 0" ]] || fail "the output is still on"
+    scale=1
+    pick_at 640 500 80F440
 }
 
 case $session in
 single) single_screen ;;
+edges) screen_edges 1280x1024 <<<"1.75 FF2C40 2CFF40
+2.75 FF2C40 2CFF40
+3 FF2C40 2CFF40" ;;
+wide-edges) screen_edges 1366x768 <<<"1.5 552C40 2CFF40" ;;
+no-monitor) no_monitor ;;
 screens) two_screens ;;
-unreadable) unreadable_screen ;;
+# 5, 6 and 5 bits: each of these components is a run of its bits repeated to 8.
+depth16) screen_depth 16 '#CEB642' CEB642 ;;
+# 10 bits a component: 3 and 7 of 1023 round to 1 and 2 of 255 (cut short they would be 0 and 1).
+depth30) screen_depth 30 rgb:00c0/01c0/ffc0 0102FF ;;
+# A colormap (PseudoColor): the cell's colour as allocated.
+depth8) screen_depth 8 '#CEB642' CEB642 ;;
 *) fail "unknown session $session" ;;
 esac
 echo "e2e passed: picking from the screen ($session)"

@@ -110,6 +110,29 @@ TEST_F(ColourTransferTest, ArrowKeysMoveByOnePixelAndReturnTakes) {
     EXPECT_TRUE(messages_.shown().empty());
 }
 
+// Over the input swatch, which shows the preview, the preview ends: the swatch shows its own
+// colour, and that is what Return takes, not the colour hovered last.
+TEST_F(ColourTransferTest, OverThePreviewingSwatchItsOwnColourIsShownAndTaken) {
+    makeOrangeOutputAndBlueInput();
+    const QPoint global = window().mapToGlobal(centreOf("OutCLRPIC"));
+    ASSERT_TRUE(QTest::qWaitFor([&global, this] {
+        return window().screen()->grabWindow(0).toImage().pixelColor(global) == QColor(255, 128, 0);
+    }));
+    chooseEntry("InCLRPIC", Qt::Key_P);
+    QWindow *screenWindow = window().windowHandle();
+    ColourSwatch *input = swatch("InCLRPIC");
+    QTest::mouseMove(screenWindow, centreOf("OutCLRPIC") - QPoint(3, 3));
+    QTest::mouseMove(screenWindow, centreOf("OutCLRPIC"));
+    ASSERT_EQ(Painted(input), QColor(255, 128, 0)) << "the preview";
+    QTest::mouseMove(screenWindow, centreOf("InCLRPIC"));
+    QTest::qWait(50);
+    EXPECT_EQ(Painted(input), QColor(0, 0, 255)) << "its own colour over the swatch itself";
+    QTest::keyClick(screenWindow, Qt::Key_Return);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(inputTexts(), BlueTexts);
+    EXPECT_TRUE(messages_.shown().empty());
+}
+
 // The magnifiers there are, shown or not.
 int Magnifiers(bool shownOnly) {
     int count = 0;
