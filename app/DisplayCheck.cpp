@@ -9,9 +9,18 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace tinctara {
 namespace {
@@ -46,6 +55,8 @@ DeadlineSocket::Deadline AnswerDeadline() {
 }
 
 QtMessageHandler PreviousHandler = nullptr;
+// The check the guard watches over, for the answer that explains a failure.
+const DisplayCheck *Guarded = nullptr;
 
 // A platform plugin's warning, kept with what its context points to.
 struct HeldMessage {
@@ -58,8 +69,84 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> HeldMessages;
 
+// stderr while Qt connects: the user's own, and the file that holds what was written meanwhile.
+int UsersStandardError = -1;
+int HeldStandardError = -1;
+
+void HoldStandardError() {
+    UsersStandardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    HeldStandardError = memfd_create("tinctara-stderr", MFD_CLOEXEC);
+    if (UsersStandardError == -1 || HeldStandardError == -1 ||
+        dup2(HeldStandardError, STDERR_FILENO) == -1) {
+        // Not held, then: stderr stays the user's.
+        close(UsersStandardError);
+        close(HeldStandardError);
+        UsersStandardError = HeldStandardError = -1;
+    }
+}
+
+// The user's stderr again, with what was held passed on to it, or dropped where a line of the
+// program's own tells the cause instead.
+void ReleaseStandardError(bool passOn) {
+    if (UsersStandardError == -1) {
+        return;
+    }
+    dup2(UsersStandardError, STDERR_FILENO);
+    std::array<char, 4096> bytes{};
+    off_t at = 0;
+    ssize_t read = 0;
+    while (passOn && (read = pread(HeldStandardError, bytes.data(), bytes.size(), at)) > 0) {
+        at += read;
+        if (write(STDERR_FILENO, bytes.data(), static_cast<size_t>(read)) != read) {
+            break;
+        }
+    }
+    close(HeldStandardError);
+    close(UsersStandardError);
+    HeldStandardError = UsersStandardError = -1;
+}
+
+// The check's silent line, ready for a signal handler to write.
+QByteArray SilentLine;
+
+// Qt's connection has not come up by the deadline: the display took it and does not answer.
+// Only what a signal handler may call.
+void EndSilent(int) {
+    if (UsersStandardError != -1) {
+        dup2(UsersStandardError, STDERR_FILENO);
+    }
+    const ssize_t written = write(STDERR_FILENO, SilentLine.constData(), SilentLine.size());
+    static_cast<void>(written);
+    _exit(CommandLine::NoWindow);
+}
+
+struct sigaction PreviousAlarm {};
+
+// A timer, not a thread: nothing runs beside Qt's connection unless the deadline passes.
+void ArmWatchdog(DeadlineSocket::Deadline deadline) {
+    using namespace std::chrono;
+    const auto left = std::max<microseconds::rep>(
+        1, duration_cast<microseconds>(deadline - steady_clock::now()).count());
+    struct sigaction action {};
+    action.sa_handler = EndSilent;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, &PreviousAlarm);
+    const itimerval timer{
+        {0, 0}, {static_cast<time_t>(left / 1000000), static_cast<suseconds_t>(left % 1000000)}};
+    setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
+void DisarmWatchdog() {
+    const itimerval stopped{};
+    setitimer(ITIMER_REAL, &stopped, nullptr);
+    sigaction(SIGALRM, &PreviousAlarm, nullptr);
+}
+
+QString Unusable(const DisplayCheck &check, ProbeDepth depth, QString *silent);
+
 // The platform plugin explains a failure in warnings before its fatal message, which ends
-// in advice to reinstall: the first warning is the reason, and the rest stays unsaid.
+// in advice to reinstall: the display's own answer is the reason where it refused, else the
+// first warning, and the rest stays unsaid.
 void EndOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &message) {
     const bool platformMessage =
         context.category != nullptr && qstrncmp(context.category, "qt.qpa.", 7) == 0;
@@ -72,10 +159,17 @@ void EndOnFatal(QtMsgType type, const QMessageLogContext &context, const QString
         PreviousHandler(type, context, message);
         return;
     }
-    const QString reason = HeldMessages.empty()
-                               ? QStringLiteral("the platform plugin did not start")
-                               : HeldMessages.front().text;
-    WriteErrorLine(CannotOpenWindow(reason.section(QLatin1Char('\n'), 0, 0)));
+    DisarmWatchdog();
+    // libxcb has written a refusing server's reason there itself, without an end of line.
+    ReleaseStandardError(false);
+    QString line = Unusable(*Guarded, ProbeDepth::Answer, nullptr);
+    if (line.isEmpty()) {
+        const QString reason = HeldMessages.empty()
+                                   ? QStringLiteral("the platform plugin did not start")
+                                   : HeldMessages.front().text;
+        line = CannotOpenWindow(reason.section(QLatin1Char('\n'), 0, 0));
+    }
+    WriteErrorLine(line);
     // Qt is half set up here: nothing of it may run on the way out.
     std::_Exit(CommandLine::NoWindow);
 }
@@ -90,26 +184,28 @@ void ReplayHeldMessages() {
     HeldMessages.clear();
 }
 
-} // namespace
-
-QString UnusableDisplay(const QString &platformOption, const QString &displayOption) {
-    const bool chosen = !platformOption.isEmpty() || Set("QT_QPA_PLATFORM");
+// The line when no platform Qt tries can open a window, or empty, probing each display to the
+// depth given. silent, when given, gets the line for the first display that took the connection.
+QString Unusable(const DisplayCheck &check, ProbeDepth depth, QString *silent) {
+    const bool chosen = !check.platformOption.isEmpty() || Set("QT_QPA_PLATFORM");
     bool x11Unset = false;
     bool waylandUnset = false;
     QString refusal;
-    for (const Platform platform : PlatformsTried(platformOption)) {
+    for (const Platform platform : PlatformsTried(check.platformOption)) {
         ProbeOutcome outcome{ProbeOutcome::Kind::Answered, {}};
         if (platform == Platform::Other) {
             return {};
         }
+        const char *kind = platform == Platform::X11 ? "X" : "Wayland";
+        QString display;
         if (platform == Platform::X11) {
-            const QString display =
-                displayOption.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayOption;
+            display = check.displayOption.isEmpty() ? qEnvironmentVariable("DISPLAY")
+                                                    : check.displayOption;
             if (display.isEmpty()) {
                 x11Unset = true;
                 continue;
             }
-            outcome = ProbeXDisplay(display, AnswerDeadline());
+            outcome = ProbeXDisplay(display, check.deadline, depth);
         } else {
             // Qt takes over a connected descriptor, which a check cannot share.
             if (Set("WAYLAND_SOCKET")) {
@@ -117,20 +213,25 @@ QString UnusableDisplay(const QString &platformOption, const QString &displayOpt
             }
             // Without WAYLAND_DISPLAY the Wayland client library tries "wayland-0" in
             // XDG_RUNTIME_DIR, and Qt tries Wayland by default only in a Wayland session.
-            const QString name =
+            display =
                 Set("WAYLAND_DISPLAY") ? qEnvironmentVariable("WAYLAND_DISPLAY") : "wayland-0";
-            const QString path = QDir::isAbsolutePath(name)
-                                     ? name
-                                     : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(name);
+            const QString path =
+                QDir::isAbsolutePath(display)
+                    ? display
+                    : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(display);
             const bool tried = chosen || Set("WAYLAND_DISPLAY") ||
                                qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland";
             if (!Set("WAYLAND_DISPLAY") && (!tried || !QFileInfo::exists(path))) {
                 waylandUnset = true;
                 continue;
             }
-            outcome = ProbeWaylandDisplay(name, path, AnswerDeadline());
+            outcome = ProbeWaylandDisplay(display, path, check.deadline, depth);
         }
-        if (outcome.kind == ProbeOutcome::Kind::Answered) {
+        if (outcome.kind == ProbeOutcome::Kind::Connected && silent != nullptr) {
+            *silent = CannotOpenWindow(ConnectionFailure(kind, display, ETIMEDOUT).reason);
+        }
+        if (outcome.kind == ProbeOutcome::Kind::Answered ||
+            outcome.kind == ProbeOutcome::Kind::Connected) {
             return {};
         }
         // Qt would wait for ever on a silent display; a refused one makes it try the next.
@@ -151,17 +252,34 @@ QString UnusableDisplay(const QString &platformOption, const QString &displayOpt
                             "); run it in a desktop session, or give --print with a colour");
 }
 
+} // namespace
+
+DisplayCheck CheckDisplay(const QString &platformOption, const QString &displayOption) {
+    DisplayCheck check{platformOption, displayOption, {}, {}, AnswerDeadline()};
+    check.unusable = Unusable(check, ProbeDepth::Socket, &check.silent);
+    return check;
+}
+
 QString CannotOpenWindow(const QString &reason) {
     return TerminalLine("cannot open a window: " + reason);
 }
 
-StartupFailureGuard::StartupFailureGuard() {
+StartupFailureGuard::StartupFailureGuard(const DisplayCheck &check) {
+    Guarded = &check;
+    HoldStandardError();
+    SilentLine = (check.silent + '\n').toUtf8();
+    if (!check.silent.isEmpty()) {
+        ArmWatchdog(check.deadline);
+    }
     PreviousHandler = qInstallMessageHandler(EndOnFatal);
 }
 
 StartupFailureGuard::~StartupFailureGuard() {
     qInstallMessageHandler(PreviousHandler);
+    DisarmWatchdog();
+    ReleaseStandardError(true);
     ReplayHeldMessages();
+    Guarded = nullptr;
 }
 
 } // namespace tinctara

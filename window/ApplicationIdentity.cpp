@@ -1,7 +1,8 @@
 #include "ApplicationIdentity.h"
 
+#include "FirstPaint.h"
+
 #include <QDir>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
@@ -13,25 +14,6 @@ namespace {
 // Sending the icons makes the X server and the window manager convert and redraw at once; given
 // right after the first paint they delay that paint's reaching the screen by about a millisecond.
 constexpr int IconDelayAfterFirstPaintMs = 300;
-
-// Waits for the window's first paint, then for the paint to reach the screen, before the icons.
-class FirstPaintWatch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(IconDelayAfterFirstPaintMs, this, [this] {
-                UseBuiltInIcon();
-                AdoptThemeIcon();
-                deleteLater();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 
@@ -55,7 +37,13 @@ void AdoptThemeIcon() {
 }
 
 void UseIconsAfterFirstPaint(QWidget &window) {
-    window.installEventFilter(new FirstPaintWatch(&window));
+    // After the paint, once it has reached the screen.
+    OnFirstPaint(window, [&window] {
+        QTimer::singleShot(IconDelayAfterFirstPaintMs, &window, [] {
+            UseBuiltInIcon();
+            AdoptThemeIcon();
+        });
+    });
 }
 
 void IdentifyApplication() {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <thread>
 
+#include <cerrno>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -958,7 +959,10 @@ private:
             }
             const int connection = accept(descriptor_, nullptr, nullptr);
             if (connection != -1) {
-                EXPECT_EQ(send(connection, Header.data(), Header.size(), MSG_NOSIGNAL), 8);
+                // The program's socket test hangs up without reading: only that may refuse it.
+                const ssize_t sent = send(connection, Header.data(), Header.size(), MSG_NOSIGNAL);
+                EXPECT_TRUE(sent == 8 || (sent == -1 && (errno == EPIPE || errno == ECONNRESET)))
+                    << "sent " << sent << ": " << std::strerror(errno);
                 held_.push_back(connection);
             }
         }
