@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,7 +26,11 @@ void NameDesktopEntry() {
 void UseBuiltInIcon() {
     QIcon builtIn;
     for (const QString &size : QDir(":/icon").entryList(QDir::Files)) {
-        builtIn.addFile(":/icon/" + size);
+        // Read as the PNGs they are: asked to find the format, the reader would load every
+        // image plugin installed to ask each one.
+        QImageReader reader(":/icon/" + size, "png");
+        reader.setAutoDetectImageFormat(false);
+        builtIn.addPixmap(QPixmap::fromImage(reader.read()));
     }
     QGuiApplication::setWindowIcon(builtIn);
 }
