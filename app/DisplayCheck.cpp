@@ -13,13 +13,15 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/mman.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 namespace tinctara {
@@ -106,43 +108,61 @@ void ReleaseStandardError(bool passOn) {
     HeldStandardError = UsersStandardError = -1;
 }
 
-// The check's silent line, ready for a signal handler to write.
-QByteArray SilentLine;
+QString Unusable(const DisplayCheck &check, ProbeDepth depth, bool *connected);
 
-// Qt's connection has not come up by the deadline: the display took it and does not answer.
-// Only what a signal handler may call.
-void EndSilent(int) {
-    if (UsersStandardError != -1) {
-        dup2(UsersStandardError, STDERR_FILENO);
+// Ends start-up with the line, on stderr as the user gave it.
+[[noreturn]] void EndWith(const QString &line) {
+    ReleaseStandardError(false);
+    WriteErrorLine(line);
+    // Qt is half set up here: nothing of it may run on the way out.
+    std::_Exit(CommandLine::NoWindow);
+}
+
+// How long before the deadline a connection Qt has not finished is looked into: the display is
+// then asked for its answer itself, which it must give by the deadline.
+constexpr std::chrono::seconds AskLead{1};
+
+// Waits beside Qt's connection, in the normal case only until Qt is done. One that has not come
+// up shortly before the deadline is looked into: a display that does not answer the check
+// either, by the deadline, ends start-up with its line; one that answers is only slow to set
+// up, as over a slow network, and Qt is left to finish.
+class Watchdog {
+public:
+    void start(const DisplayCheck &check) {
+        thread_ = std::thread([this, &check] { watch(check); });
     }
-    const ssize_t written = write(STDERR_FILENO, SilentLine.constData(), SilentLine.size());
-    static_cast<void>(written);
-    _exit(CommandLine::NoWindow);
-}
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        woken_.notify_all();
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
 
-struct sigaction PreviousAlarm {};
+private:
+    void watch(const DisplayCheck &check) {
+        std::unique_lock lock(mutex_);
+        if (woken_.wait_until(lock, check.deadline - AskLead, [this] { return done_; })) {
+            return;
+        }
+        lock.unlock();
+        const QString line = Unusable(check, ProbeDepth::Answer, nullptr);
+        lock.lock();
+        if (!done_ && !line.isEmpty()) {
+            EndWith(line);
+        }
+        woken_.wait(lock, [this] { return done_; });
+    }
 
-// A timer, not a thread: nothing runs beside Qt's connection unless the deadline passes.
-void ArmWatchdog(DeadlineSocket::Deadline deadline) {
-    using namespace std::chrono;
-    const auto left = std::max<microseconds::rep>(
-        1, duration_cast<microseconds>(deadline - steady_clock::now()).count());
-    struct sigaction action {};
-    action.sa_handler = EndSilent;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGALRM, &action, &PreviousAlarm);
-    const itimerval timer{
-        {0, 0}, {static_cast<time_t>(left / 1000000), static_cast<suseconds_t>(left % 1000000)}};
-    setitimer(ITIMER_REAL, &timer, nullptr);
-}
-
-void DisarmWatchdog() {
-    const itimerval stopped{};
-    setitimer(ITIMER_REAL, &stopped, nullptr);
-    sigaction(SIGALRM, &PreviousAlarm, nullptr);
-}
-
-QString Unusable(const DisplayCheck &check, ProbeDepth depth, QString *silent);
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    bool done_ = false;
+    std::thread thread_;
+};
+std::optional<Watchdog> Watching;
 
 // The platform plugin explains a failure in warnings before its fatal message, which ends
 // in advice to reinstall: the display's own answer is the reason where it refused, else the
@@ -159,9 +179,11 @@ void EndOnFatal(QtMsgType type, const QMessageLogContext &context, const QString
         PreviousHandler(type, context, message);
         return;
     }
-    DisarmWatchdog();
-    // libxcb has written a refusing server's reason there itself, without an end of line.
-    ReleaseStandardError(false);
+    if (Watching) {
+        Watching->stop();
+    }
+    // libxcb has written a refusing server's reason to stderr itself, without an end of line:
+    // the display's answer to the check tells it in the program's line instead.
     QString line = Unusable(*Guarded, ProbeDepth::Answer, nullptr);
     if (line.isEmpty()) {
         const QString reason = HeldMessages.empty()
@@ -169,9 +191,7 @@ void EndOnFatal(QtMsgType type, const QMessageLogContext &context, const QString
                                    : HeldMessages.front().text;
         line = CannotOpenWindow(reason.section(QLatin1Char('\n'), 0, 0));
     }
-    WriteErrorLine(line);
-    // Qt is half set up here: nothing of it may run on the way out.
-    std::_Exit(CommandLine::NoWindow);
+    EndWith(line);
 }
 
 // Once the window can open, the warnings held back are the user's again.
@@ -185,8 +205,8 @@ void ReplayHeldMessages() {
 }
 
 // The line when no platform Qt tries can open a window, or empty, probing each display to the
-// depth given. silent, when given, gets the line for the first display that took the connection.
-QString Unusable(const DisplayCheck &check, ProbeDepth depth, QString *silent) {
+// depth given. connected, when given, tells whether a display's socket took the connection.
+QString Unusable(const DisplayCheck &check, ProbeDepth depth, bool *connected) {
     const bool chosen = !check.platformOption.isEmpty() || Set("QT_QPA_PLATFORM");
     bool x11Unset = false;
     bool waylandUnset = false;
@@ -196,7 +216,6 @@ QString Unusable(const DisplayCheck &check, ProbeDepth depth, QString *silent) {
         if (platform == Platform::Other) {
             return {};
         }
-        const char *kind = platform == Platform::X11 ? "X" : "Wayland";
         QString display;
         if (platform == Platform::X11) {
             display = check.displayOption.isEmpty() ? qEnvironmentVariable("DISPLAY")
@@ -227,8 +246,8 @@ QString Unusable(const DisplayCheck &check, ProbeDepth depth, QString *silent) {
             }
             outcome = ProbeWaylandDisplay(display, path, check.deadline, depth);
         }
-        if (outcome.kind == ProbeOutcome::Kind::Connected && silent != nullptr) {
-            *silent = CannotOpenWindow(ConnectionFailure(kind, display, ETIMEDOUT).reason);
+        if (outcome.kind == ProbeOutcome::Kind::Connected && connected != nullptr) {
+            *connected = true;
         }
         if (outcome.kind == ProbeOutcome::Kind::Answered ||
             outcome.kind == ProbeOutcome::Kind::Connected) {
@@ -255,8 +274,8 @@ QString Unusable(const DisplayCheck &check, ProbeDepth depth, QString *silent) {
 } // namespace
 
 DisplayCheck CheckDisplay(const QString &platformOption, const QString &displayOption) {
-    DisplayCheck check{platformOption, displayOption, {}, {}, AnswerDeadline()};
-    check.unusable = Unusable(check, ProbeDepth::Socket, &check.silent);
+    DisplayCheck check{platformOption, displayOption, {}, false, AnswerDeadline()};
+    check.unusable = Unusable(check, ProbeDepth::Socket, &check.connected);
     return check;
 }
 
@@ -267,16 +286,19 @@ QString CannotOpenWindow(const QString &reason) {
 StartupFailureGuard::StartupFailureGuard(const DisplayCheck &check) {
     Guarded = &check;
     HoldStandardError();
-    SilentLine = (check.silent + '\n').toUtf8();
-    if (!check.silent.isEmpty()) {
-        ArmWatchdog(check.deadline);
+    if (check.connected) {
+        Watching.emplace();
+        Watching->start(check);
     }
     PreviousHandler = qInstallMessageHandler(EndOnFatal);
 }
 
 StartupFailureGuard::~StartupFailureGuard() {
     qInstallMessageHandler(PreviousHandler);
-    DisarmWatchdog();
+    if (Watching) {
+        Watching->stop();
+        Watching.reset();
+    }
     ReleaseStandardError(true);
     ReplayHeldMessages();
     Guarded = nullptr;

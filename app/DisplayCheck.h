@@ -21,9 +21,8 @@ struct DisplayCheck {
     // The line for stderr when no window can open: none has a display, or every one refuses
     // its socket; empty when one took the connection.
     QString unusable;
-    // The line for stderr should Qt's own connection not have come up by the deadline, for the
-    // display whose socket took the check's connection; empty where there is none to wait on.
-    QString silent;
+    // A display's socket took the check's connection: Qt's connection to it is watched.
+    bool connected;
     DeadlineSocket::Deadline deadline;
 };
 
@@ -32,9 +31,9 @@ DisplayCheck CheckDisplay(const QString &platformOption, const QString &displayO
 
 // For its lifetime, while Qt connects to the display the check found: a fatal message from Qt,
 // as when the server refuses the authorisation, ends the program with one line naming the cause,
-// and a connection that has not come up by the check's deadline ends it with the check's silent
-// line. What reaches stderr meanwhile, where libxcb writes a server's refusal itself, is held
-// and passed on when the window can open.
+// and so does a display that gives neither Qt nor the check an answer by the check's deadline.
+// What reaches stderr meanwhile, where libxcb writes a server's refusal itself, is held and
+// passed on when the window can open.
 class StartupFailureGuard {
 public:
     explicit StartupFailureGuard(const DisplayCheck &check);
