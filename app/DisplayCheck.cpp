@@ -9,9 +9,20 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace tinctara {
 namespace {
@@ -46,6 +57,8 @@ DeadlineSocket::Deadline AnswerDeadline() {
 }
 
 QtMessageHandler PreviousHandler = nullptr;
+// The check the guard watches over, for the answer that explains a failure.
+const DisplayCheck *Guarded = nullptr;
 
 // A platform plugin's warning, kept with what its context points to.
 struct HeldMessage {
@@ -58,8 +71,102 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> HeldMessages;
 
+// stderr while Qt connects: the user's own, and the file that holds what was written meanwhile.
+int UsersStandardError = -1;
+int HeldStandardError = -1;
+
+void HoldStandardError() {
+    UsersStandardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    HeldStandardError = memfd_create("tinctara-stderr", MFD_CLOEXEC);
+    if (UsersStandardError == -1 || HeldStandardError == -1 ||
+        dup2(HeldStandardError, STDERR_FILENO) == -1) {
+        // Not held, then: stderr stays the user's.
+        close(UsersStandardError);
+        close(HeldStandardError);
+        UsersStandardError = HeldStandardError = -1;
+    }
+}
+
+// The user's stderr again, with what was held passed on to it, or dropped where a line of the
+// program's own tells the cause instead.
+void ReleaseStandardError(bool passOn) {
+    if (UsersStandardError == -1) {
+        return;
+    }
+    dup2(UsersStandardError, STDERR_FILENO);
+    std::array<char, 4096> bytes{};
+    off_t at = 0;
+    ssize_t read = 0;
+    while (passOn && (read = pread(HeldStandardError, bytes.data(), bytes.size(), at)) > 0) {
+        at += read;
+        if (write(STDERR_FILENO, bytes.data(), static_cast<size_t>(read)) != read) {
+            break;
+        }
+    }
+    close(HeldStandardError);
+    close(UsersStandardError);
+    HeldStandardError = UsersStandardError = -1;
+}
+
+QString Unusable(const DisplayCheck &check, ProbeDepth depth, bool *connected);
+
+// Ends start-up with the line, on stderr as the user gave it.
+[[noreturn]] void EndWith(const QString &line) {
+    ReleaseStandardError(false);
+    WriteErrorLine(line);
+    // Qt is half set up here: nothing of it may run on the way out.
+    std::_Exit(CommandLine::NoWindow);
+}
+
+// How long before the deadline a connection Qt has not finished is looked into: the display is
+// then asked for its answer itself, which it must give by the deadline.
+constexpr std::chrono::seconds AskLead{1};
+
+// Waits beside Qt's connection, in the normal case only until Qt is done. One that has not come
+// up shortly before the deadline is looked into: a display that does not answer the check
+// either, by the deadline, ends start-up with its line; one that answers is only slow to set
+// up, as over a slow network, and Qt is left to finish.
+class Watchdog {
+public:
+    void start(const DisplayCheck &check) {
+        thread_ = std::thread([this, &check] { watch(check); });
+    }
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        woken_.notify_all();
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+
+private:
+    void watch(const DisplayCheck &check) {
+        std::unique_lock lock(mutex_);
+        if (woken_.wait_until(lock, check.deadline - AskLead, [this] { return done_; })) {
+            return;
+        }
+        lock.unlock();
+        const QString line = Unusable(check, ProbeDepth::Answer, nullptr);
+        lock.lock();
+        if (!done_ && !line.isEmpty()) {
+            EndWith(line);
+        }
+        woken_.wait(lock, [this] { return done_; });
+    }
+
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    bool done_ = false;
+    std::thread thread_;
+};
+std::optional<Watchdog> Watching;
+
 // The platform plugin explains a failure in warnings before its fatal message, which ends
-// in advice to reinstall: the first warning is the reason, and the rest stays unsaid.
+// in advice to reinstall: the display's own answer is the reason where it refused, else the
+// first warning, and the rest stays unsaid.
 void EndOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &message) {
     const bool platformMessage =
         context.category != nullptr && qstrncmp(context.category, "qt.qpa.", 7) == 0;
@@ -72,12 +179,19 @@ void EndOnFatal(QtMsgType type, const QMessageLogContext &context, const QString
         PreviousHandler(type, context, message);
         return;
     }
-    const QString reason = HeldMessages.empty()
-                               ? QStringLiteral("the platform plugin did not start")
-                               : HeldMessages.front().text;
-    WriteErrorLine(CannotOpenWindow(reason.section(QLatin1Char('\n'), 0, 0)));
-    // Qt is half set up here: nothing of it may run on the way out.
-    std::_Exit(CommandLine::NoWindow);
+    if (Watching) {
+        Watching->stop();
+    }
+    // libxcb has written a refusing server's reason to stderr itself, without an end of line:
+    // the display's answer to the check tells it in the program's line instead.
+    QString line = Unusable(*Guarded, ProbeDepth::Answer, nullptr);
+    if (line.isEmpty()) {
+        const QString reason = HeldMessages.empty()
+                                   ? QStringLiteral("the platform plugin did not start")
+                                   : HeldMessages.front().text;
+        line = CannotOpenWindow(reason.section(QLatin1Char('\n'), 0, 0));
+    }
+    EndWith(line);
 }
 
 // Once the window can open, the warnings held back are the user's again.
@@ -90,26 +204,27 @@ void ReplayHeldMessages() {
     HeldMessages.clear();
 }
 
-} // namespace
-
-QString UnusableDisplay(const QString &platformOption, const QString &displayOption) {
-    const bool chosen = !platformOption.isEmpty() || Set("QT_QPA_PLATFORM");
+// The line when no platform Qt tries can open a window, or empty, probing each display to the
+// depth given. connected, when given, tells whether a display's socket took the connection.
+QString Unusable(const DisplayCheck &check, ProbeDepth depth, bool *connected) {
+    const bool chosen = !check.platformOption.isEmpty() || Set("QT_QPA_PLATFORM");
     bool x11Unset = false;
     bool waylandUnset = false;
     QString refusal;
-    for (const Platform platform : PlatformsTried(platformOption)) {
+    for (const Platform platform : PlatformsTried(check.platformOption)) {
         ProbeOutcome outcome{ProbeOutcome::Kind::Answered, {}};
         if (platform == Platform::Other) {
             return {};
         }
+        QString display;
         if (platform == Platform::X11) {
-            const QString display =
-                displayOption.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayOption;
+            display = check.displayOption.isEmpty() ? qEnvironmentVariable("DISPLAY")
+                                                    : check.displayOption;
             if (display.isEmpty()) {
                 x11Unset = true;
                 continue;
             }
-            outcome = ProbeXDisplay(display, AnswerDeadline());
+            outcome = ProbeXDisplay(display, check.deadline, depth);
         } else {
             // Qt takes over a connected descriptor, which a check cannot share.
             if (Set("WAYLAND_SOCKET")) {
@@ -117,20 +232,25 @@ QString UnusableDisplay(const QString &platformOption, const QString &displayOpt
             }
             // Without WAYLAND_DISPLAY the Wayland client library tries "wayland-0" in
             // XDG_RUNTIME_DIR, and Qt tries Wayland by default only in a Wayland session.
-            const QString name =
+            display =
                 Set("WAYLAND_DISPLAY") ? qEnvironmentVariable("WAYLAND_DISPLAY") : "wayland-0";
-            const QString path = QDir::isAbsolutePath(name)
-                                     ? name
-                                     : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(name);
+            const QString path =
+                QDir::isAbsolutePath(display)
+                    ? display
+                    : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(display);
             const bool tried = chosen || Set("WAYLAND_DISPLAY") ||
                                qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland";
             if (!Set("WAYLAND_DISPLAY") && (!tried || !QFileInfo::exists(path))) {
                 waylandUnset = true;
                 continue;
             }
-            outcome = ProbeWaylandDisplay(name, path, AnswerDeadline());
+            outcome = ProbeWaylandDisplay(display, path, check.deadline, depth);
         }
-        if (outcome.kind == ProbeOutcome::Kind::Answered) {
+        if (outcome.kind == ProbeOutcome::Kind::Connected && connected != nullptr) {
+            *connected = true;
+        }
+        if (outcome.kind == ProbeOutcome::Kind::Answered ||
+            outcome.kind == ProbeOutcome::Kind::Connected) {
             return {};
         }
         // Qt would wait for ever on a silent display; a refused one makes it try the next.
@@ -151,17 +271,37 @@ QString UnusableDisplay(const QString &platformOption, const QString &displayOpt
                             "); run it in a desktop session, or give --print with a colour");
 }
 
+} // namespace
+
+DisplayCheck CheckDisplay(const QString &platformOption, const QString &displayOption) {
+    DisplayCheck check{platformOption, displayOption, {}, false, AnswerDeadline()};
+    check.unusable = Unusable(check, ProbeDepth::Socket, &check.connected);
+    return check;
+}
+
 QString CannotOpenWindow(const QString &reason) {
     return TerminalLine("cannot open a window: " + reason);
 }
 
-StartupFailureGuard::StartupFailureGuard() {
+StartupFailureGuard::StartupFailureGuard(const DisplayCheck &check) {
+    Guarded = &check;
+    HoldStandardError();
+    if (check.connected) {
+        Watching.emplace();
+        Watching->start(check);
+    }
     PreviousHandler = qInstallMessageHandler(EndOnFatal);
 }
 
 StartupFailureGuard::~StartupFailureGuard() {
     qInstallMessageHandler(PreviousHandler);
+    if (Watching) {
+        Watching->stop();
+        Watching.reset();
+    }
+    ReleaseStandardError(true);
     ReplayHeldMessages();
+    Guarded = nullptr;
 }
 
 } // namespace tinctara

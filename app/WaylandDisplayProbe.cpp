@@ -34,9 +34,12 @@ QString ErrorMessage(const std::vector<uint32_t> &body) {
 } // namespace
 
 ProbeOutcome ProbeWaylandDisplay(const QString &display, const QString &socketPath,
-                                 DeadlineSocket::Deadline deadline) {
+                                 DeadlineSocket::Deadline deadline, ProbeDepth depth) {
     DeadlineSocket socket(deadline);
     int error = socket.connectLocal(socketPath.toStdString(), false);
+    if (error == 0 && depth == ProbeDepth::Socket) {
+        return {ProbeOutcome::Kind::Connected, {}};
+    }
     // wl_display.sync: the compositor answers with the callback's done event once it has
     // handled every request before it.
     const std::array<uint32_t, 3> sync{DisplayObject, 12u << 16 | SyncRequest, CallbackObject};

@@ -103,7 +103,8 @@ QString ReasonText(const std::vector<char> &bytes) {
 
 } // namespace
 
-ProbeOutcome ProbeXDisplay(const QString &display, DeadlineSocket::Deadline deadline) {
+ProbeOutcome ProbeXDisplay(const QString &display, DeadlineSocket::Deadline deadline,
+                           ProbeDepth depth) {
     const QByteArray name = display.toLocal8Bit();
     char *parsedHost = nullptr;
     int number = 0;
@@ -132,6 +133,9 @@ ProbeOutcome ProbeXDisplay(const QString &display, DeadlineSocket::Deadline dead
     }
     if (error != 0) {
         return ConnectionFailure("X", display, error);
+    }
+    if (depth == ProbeDepth::Socket) {
+        return {ProbeOutcome::Kind::Connected, {}};
     }
 
     const AuthEntry auth = BestAuth(peer, number);

@@ -2,6 +2,7 @@
 #include "DisplayCheck.h"
 #include "PickAtStart.h"
 #include "StandardOutput.h"
+#include "StartupMarks.h"
 #include "window/ApplicationIdentity.h"
 #include "window/Form1.h"
 
@@ -22,6 +23,7 @@ QStringList ArgumentsOf(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    tinctara::MarkStartup("main");
     tinctara::HoldStandardStreams();
     QCoreApplication::setApplicationName("tinctara");
     QCoreApplication::setApplicationVersion(TINCTARA_VERSION);
@@ -32,16 +34,21 @@ int main(int argc, char *argv[]) {
         QCoreApplication core(argc, argv);
         return command.answerWithoutWindow();
     }
-    if (const QString unusable = tinctara::UnusableDisplay(command.platform(), command.display());
-        !unusable.isEmpty()) {
-        tinctara::WriteErrorLine(unusable);
+    tinctara::MarkStartup("command line read");
+    const tinctara::DisplayCheck display =
+        tinctara::CheckDisplay(command.platform(), command.display());
+    if (!display.unusable.isEmpty()) {
+        tinctara::WriteErrorLine(display.unusable);
         return tinctara::CommandLine::NoWindow;
     }
-    std::optional<tinctara::StartupFailureGuard> guard(std::in_place);
+    tinctara::MarkStartup("display socket tried");
+    std::optional<tinctara::StartupFailureGuard> guard(std::in_place, display);
     QApplication application(argc, argv);
     guard.reset();
+    tinctara::MarkStartup("application made");
     tinctara::NameDesktopEntry();
     tinctara::Form1 window;
+    tinctara::MarkStartup("window made");
     if (command.picks()) {
         if (!tinctara::PickAtStart(window, !command.prints())) {
             return tinctara::CommandLine::NotPicked;
@@ -55,7 +62,9 @@ int main(int argc, char *argv[]) {
         window.enterHexColour(QString::fromStdString(command.colour()->InFFstr));
     }
     tinctara::UseIconsAfterFirstPaint(window);
+    tinctara::MarkFirstPaint(window);
     window.show();
+    tinctara::MarkStartup("window shown");
     const int status = application.exec();
     if (command.prints()) {
         tinctara::WriteOut(QString::fromStdString(command.printedLine(window.colorState())) + '\n');

@@ -17,8 +17,7 @@ std::unique_ptr<DateTimeForms> InstalledLocaleForms(const std::string &posixLoca
 
 } // namespace
 
-SampleLogWriter::SampleLogWriter()
-    : SampleLogWriter(SystemLocalNow, UserTimeLocaleName(), LocaleCodePageName()) {}
+SampleLogWriter::SampleLogWriter() : clock_(SystemLocalNow), makeForms_(InstalledLocaleForms) {}
 
 SampleLogWriter::SampleLogWriter(LocalClock clock, const std::string &timeLocaleName,
                                  std::string codePageName)
@@ -48,7 +47,7 @@ std::optional<LogFailureReason>
 SampleLogWriter::appendRecord(const ColorState &state, std::string_view comment,
                               const std::string &SampleLogFilename) const {
     static constexpr LogFailureReason NoForms{.cause = LogFailureReason::Cause::NoDateTimeForms};
-    const DateTimeForms *forms = madeForms(forms_, timeLocaleName_);
+    const DateTimeForms *forms = madeForms(forms_, timeLocaleName());
     if (forms == nullptr) {
         return NoForms;
     }
@@ -58,7 +57,7 @@ SampleLogWriter::appendRecord(const ColorState &state, std::string_view comment,
     std::string time = forms->longTime(now);
     // A date or time of "?" tells nobody anything; root's year-month-day and 24-hour time fit
     // every code page. Both change together, so that the two read in one convention.
-    if (!CodePageHolds(date + time, codePageName_)) {
+    if (!CodePageHolds(date + time, codePageName())) {
         const DateTimeForms *root = madeForms(rootForms_, "C");
         if (root == nullptr) {
             return NoForms;
@@ -67,7 +66,21 @@ SampleLogWriter::appendRecord(const ColorState &state, std::string_view comment,
         time = root->longTime(now);
     }
     const std::string record = ComposeRecord(state, comment, date, time);
-    return AppendInOneWrite(SampleLogFilename, EncodeToCodePage(record, codePageName_));
+    return AppendInOneWrite(SampleLogFilename, EncodeToCodePage(record, codePageName()));
+}
+
+const std::string &SampleLogWriter::timeLocaleName() const {
+    if (!timeLocaleName_) {
+        timeLocaleName_ = UserTimeLocaleName();
+    }
+    return *timeLocaleName_;
+}
+
+const std::string &SampleLogWriter::codePageName() const {
+    if (!codePageName_) {
+        codePageName_ = LocaleCodePageName();
+    }
+    return *codePageName_;
 }
 
 const DateTimeForms *SampleLogWriter::madeForms(std::unique_ptr<DateTimeForms> &made,

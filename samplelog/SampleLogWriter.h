@@ -22,7 +22,8 @@ using DateTimeFormsMaker =
 // Appends the record of both colours, a comment and the date and time to a sample log.
 class SampleLogWriter {
 public:
-    // The system clock, the locale that governs time and the LC_CTYPE locale's code page.
+    // The system clock, the locale that governs time and the LC_CTYPE locale's code page, both
+    // read at the first record: a session that never writes the log asks nothing of the locale.
     SampleLogWriter();
     // timeLocaleName is a POSIX locale name such as "ja_JP.UTF-8"; codePageName a character set
     // name such as "UTF-8" or "ISO-8859-1". The time locale counts only where it is installed.
@@ -48,9 +49,13 @@ private:
     const DateTimeForms *madeForms(std::unique_ptr<DateTimeForms> &made,
                                    const std::string &posixLocaleName) const;
 
+    // The names given, or the user's locale's once read.
+    const std::string &timeLocaleName() const;
+    const std::string &codePageName() const;
+
     LocalClock clock_;
-    std::string timeLocaleName_;
-    std::string codePageName_;
+    mutable std::optional<std::string> timeLocaleName_;
+    mutable std::optional<std::string> codePageName_;
     DateTimeFormsMaker makeForms_;
     // Made at the first record: loading ICU's formats costs start-up time and memory that a
     // session which never writes the log should not pay. The root forms stand in where the

@@ -1,9 +1,12 @@
 #include "ApplicationIdentity.h"
 
+#include "FirstPaint.h"
+
 #include <QDir>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,25 +17,6 @@ namespace {
 // right after the first paint they delay that paint's reaching the screen by about a millisecond.
 constexpr int IconDelayAfterFirstPaintMs = 300;
 
-// Waits for the window's first paint, then for the paint to reach the screen, before the icons.
-class FirstPaintWatch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(IconDelayAfterFirstPaintMs, this, [this] {
-                UseBuiltInIcon();
-                AdoptThemeIcon();
-                deleteLater();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 void NameDesktopEntry() {
@@ -42,7 +26,11 @@ void NameDesktopEntry() {
 void UseBuiltInIcon() {
     QIcon builtIn;
     for (const QString &size : QDir(":/icon").entryList(QDir::Files)) {
-        builtIn.addFile(":/icon/" + size);
+        // Read as the PNGs they are: asked to find the format, the reader would load every
+        // image plugin installed to ask each one.
+        QImageReader reader(":/icon/" + size, "png");
+        reader.setAutoDetectImageFormat(false);
+        builtIn.addPixmap(QPixmap::fromImage(reader.read()));
     }
     QGuiApplication::setWindowIcon(builtIn);
 }
@@ -55,7 +43,13 @@ void AdoptThemeIcon() {
 }
 
 void UseIconsAfterFirstPaint(QWidget &window) {
-    window.installEventFilter(new FirstPaintWatch(&window));
+    // After the paint, once it has reached the screen.
+    OnFirstPaint(window, [&window] {
+        QTimer::singleShot(IconDelayAfterFirstPaintMs, &window, [] {
+            UseBuiltInIcon();
+            AdoptThemeIcon();
+        });
+    });
 }
 
 void IdentifyApplication() {

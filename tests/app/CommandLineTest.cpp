@@ -18,6 +18,7 @@
 #include <memory>
 #include <thread>
 
+#include <cerrno>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -910,9 +911,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // How a fake server at a socket behaves.
 enum class Answers {
-    Never,          // only bound: it refuses every connection
-    Silently,       // listening: it takes connections into its backlog and never answers them
-    FirstEightBytes // it accepts, sends the first 8 bytes of a successful X setup reply, stalls
+    Never,           // only bound: it refuses every connection
+    Silently,        // listening: it takes connections into its backlog and never answers them
+    FirstEightBytes, // it accepts, sends the first 8 bytes of a successful X setup reply, stalls
+    // it leaves the first two connections unanswered and sends the third a whole successful
+    // setup reply of no screens: a display slow to set up the program's connection that
+    // answers the check's own
+    ThirdConnection
 };
 
 // A stream socket at a path, or at an abstract name when the path starts with a zero byte, held
@@ -927,8 +932,9 @@ public:
         descriptor_ = socket(AF_UNIX, SOCK_STREAM, 0);
         bound_ = bind(descriptor_, reinterpret_cast<const sockaddr *>(&address), length) == 0 &&
                  (answers == Answers::Never || listen(descriptor_, 8) == 0);
-        if (bound_ && answers == Answers::FirstEightBytes) {
-            answering_ = std::thread([this] { answerHalf(); });
+        if (bound_ &&
+            (answers == Answers::FirstEightBytes || answers == Answers::ThirdConnection)) {
+            answering_ = std::thread([this, answers] { answerHalf(answers); });
         }
     }
     ~FakeServer() {
@@ -948,17 +954,27 @@ public:
     bool bound() const { return bound_; }
 
 private:
-    // Success, protocol 11.0, and 32 more 4-byte units promised that never come.
-    void answerHalf() {
-        constexpr std::array<unsigned char, 8> Header{1, 0, 11, 0, 0, 0, 0, 32};
+    // Success, protocol 11.0, and 32 more 4-byte units promised that never come; or for the
+    // third connection none more.
+    void answerHalf(Answers answers) {
+        constexpr std::array<unsigned char, 8> Half{1, 0, 11, 0, 0, 0, 0, 32};
+        constexpr std::array<unsigned char, 8> Whole{1, 0, 11, 0, 0, 0, 0, 0};
         while (!stop_) {
             pollfd waiting{descriptor_, POLLIN, 0};
             if (poll(&waiting, 1, 50) != 1) {
                 continue;
             }
             const int connection = accept(descriptor_, nullptr, nullptr);
-            if (connection != -1) {
-                EXPECT_EQ(send(connection, Header.data(), Header.size(), MSG_NOSIGNAL), 8);
+            if (connection != -1 && answers == Answers::ThirdConnection) {
+                if (held_.size() == 2) {
+                    EXPECT_EQ(send(connection, Whole.data(), Whole.size(), MSG_NOSIGNAL), 8);
+                }
+                held_.push_back(connection);
+            } else if (connection != -1) {
+                // The program's socket test hangs up without reading: only that may refuse it.
+                const ssize_t sent = send(connection, Half.data(), Half.size(), MSG_NOSIGNAL);
+                EXPECT_TRUE(sent == 8 || (sent == -1 && (errno == EPIPE || errno == ECONNRESET)))
+                    << "sent " << sent << ": " << std::strerror(errno);
                 held_.push_back(connection);
             }
         }
@@ -1167,6 +1183,21 @@ TEST_F(StartupFailureTest, EachEndsWithOneLineNamingTheCause) {
         EXPECT_EQ(run.err, window + line + "\n");
         EXPECT_EQ(run.status, 1);
     }
+}
+
+// A display that does not set up the program's connection in time but answers the check's is
+// only slow, as over a slow network: it is left to finish, and the program does not end.
+TEST_F(StartupFailureTest, ASlowDisplayThatAnswersIsWaitedFor) {
+    int number = 0;
+    const std::unique_ptr<FakeServer> slow = FreeXDisplay(Answers::ThirdConnection, number);
+    ASSERT_TRUE(slow) << "no free X display number above 59000";
+    QProcess process;
+    Start(process, {}, {QString("DISPLAY=:%1").arg(number)});
+    EXPECT_FALSE(process.waitForFinished(7000))
+        << "ended with status " << process.exitCode() << ": "
+        << process.readAllStandardError().toStdString();
+    process.kill();
+    process.waitForFinished();
 }
 
 // A display that answers is Qt's: the window opens on the display -display names.
