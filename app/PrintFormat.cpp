@@ -1,7 +1,7 @@
 #include "PrintFormat.h"
 
 #include "ColourArgument.h"
-#include "exchange/ColourFormsFileReading.h"
+#include "desktop/ColourFormsFileReading.h"
 #include "model/ColourTemplate.h"
 #include "window/Texts.h"
 

@@ -3,7 +3,7 @@
 #include "PickAtStart.h"
 #include "StandardOutput.h"
 #include "StartupMarks.h"
-#include "window/ApplicationIdentity.h"
+#include "desktop/ApplicationIdentity.h"
 #include "window/Form1.h"
 
 #include <QApplication>

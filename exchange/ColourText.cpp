@@ -1,6 +1,6 @@
 #include "ColourText.h"
 
-#include "RgbColour.h"
+#include "desktop/QtRgb.h"
 
 namespace tinctara {
 

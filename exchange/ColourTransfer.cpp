@@ -1,12 +1,13 @@
 #include "ColourTransfer.h"
 
-#include "ColourNotations.h"
 #include "X11ColourReading.h"
+#include "desktop/ColourNotations.h"
 
 #include <QClipboard>
 #include <QDrag>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
 #include <QRgba64>
@@ -75,6 +76,12 @@ std::optional<HandedColour> ColourFromMimeData(const QMimeData *data) {
 
 void CopyColour(const QColor &colour, const QString &text) {
     QGuiApplication::clipboard()->setMimeData(ColourMimeData(colour, text));
+}
+
+void CopyChosenEntry(QMenu &menu, const QColor &colour) {
+    QObject::connect(&menu, &QMenu::triggered, &menu, [colour](const QAction *entry) {
+        CopyColour(colour, entry->data().toString());
+    });
 }
 
 void ReadClipboardColour(QObject *context, ColourAnswer answer) {

@@ -1,9 +1,9 @@
 #include "Magnifier.h"
 
 #include "MagnifierGeometry.h"
-#include "exchange/ColourNameText.h"
-#include "exchange/ColourNotations.h"
-#include "exchange/RgbColour.h"
+#include "desktop/ColourNameText.h"
+#include "desktop/ColourNotations.h"
+#include "desktop/QtRgb.h"
 #include "model/EdgeContrast.h"
 
 #include <QPainter>

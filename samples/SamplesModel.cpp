@@ -1,8 +1,8 @@
 #include "SamplesModel.h"
 
 #include "SamplesTexts.h"
-#include "exchange/ColourNameText.h"
-#include "exchange/ColourNotations.h"
+#include "desktop/ColourNameText.h"
+#include "desktop/ColourNotations.h"
 #include "exchange/ColourTransfer.h"
 
 #include <QApplication>

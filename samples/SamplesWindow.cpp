@@ -4,7 +4,9 @@
 #include "PaletteExport.h"
 #include "SamplesModel.h"
 #include "SamplesTexts.h"
-#include "exchange/ColourNotations.h"
+#include "desktop/ColourNotations.h"
+#include "desktop/CopyAsMenu.h"
+#include "desktop/QtRgb.h"
 #include "exchange/ColourTransfer.h"
 
 #include <QCoreApplication>
@@ -225,9 +227,8 @@ void SamplesWindow::openRowMenu(QPoint at) {
             connect(copy->addAction(form), &QAction::triggered, this,
                     [copied = colour, copiedText = text] { CopyColour(copied, copiedText); });
         }
-        if (moreCopyEntries_) {
-            moreCopyEntries_(*copy, colour);
-        }
+        // A row's colours copy in the same forms as a swatch's.
+        CopyChosenEntry(*AddCopyAsMenu(*copy, RgbOf(colour)), colour);
     }
     menu->popup(table_->viewport()->mapToGlobal(at));
 }

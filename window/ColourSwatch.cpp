@@ -2,8 +2,8 @@
 
 #include "EdgePainting.h"
 #include "Texts.h"
-#include "exchange/ColourNameText.h"
-#include "exchange/ColourNotations.h"
+#include "desktop/ColourNameText.h"
+#include "desktop/ColourNotations.h"
 #include "exchange/ColourTransfer.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 // What the frame style and the swatches share to paint an edge that stands out.
 
-#include "exchange/RgbColour.h"
+#include "desktop/QtRgb.h"
 #include "model/EdgeContrast.h"
 
 #include <QColor>

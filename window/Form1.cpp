@@ -2,12 +2,11 @@
 
 #include "ColourSwatch.h"
 #include "ControlTable.h"
-#include "CopyAsMenu.h"
 #include "FrameStyle.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
 #include "Texts.h"
-#include "exchange/ColourNotations.h"
+#include "desktop/ColourNotations.h"
 #include "exchange/ColourTransfer.h"
 #include "model/BrightnessTuning.h"
 #include "model/Contrast.h"
@@ -234,9 +233,6 @@ void Form1::openSamples() {
     if (!samples_) {
         samples_ = std::make_unique<SamplesWindow>();
         UseFrameStyle(*samples_);
-        // A row's colours copy in the same forms as a swatch's.
-        samples_->setMoreCopyEntries(
-            [](QMenu &copyMenu, const QColor &colour) { AddCopyAsMenu(copyMenu, colour); });
         connect(samples_.get(), &SamplesWindow::colourChosen, this, &Form1::enterColour);
     }
     samples_->present();

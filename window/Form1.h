@@ -18,10 +18,12 @@
 //
 // The libraries below the window know nothing of it. picking/ picks a colour from the screen and
 // tells how the pick ended by its signals, which the window connects to; exchange/ moves a
-// colour through the clipboard and drag and drop and reads and writes the texts that carry it;
-// samples/ is the Samples window over the log, which hands a chosen colour back by its signal.
-// The swatch menus (SwatchMenu.cpp) hold the contrast line, the copy entries, Copy As
-// (CopyAsMenu.cpp) and Tune for Contrast; a number that reads two ways opens ReadingMenu.cpp.
+// colour through the clipboard and drag and drop and reads the texts that carry it; samples/ is
+// the Samples window over the log, which hands a chosen colour back by its signal; desktop/,
+// below all three, holds what they share (the platform check, Qt's X connection, the system's
+// error words, the application's identity, the notations and Copy As). The swatch menus
+// (SwatchMenu.cpp) hold the contrast line, the copy entries, Copy As and Tune for Contrast; a
+// number that reads two ways opens ReadingMenu.cpp.
 // Every colour from outside (picked, pasted, dropped, chosen in the Samples window, given on the
 // command line) enters as the hex text of InFFTXT followed by BTN_FF_Click.
 

@@ -1,8 +1,9 @@
 #include "SwatchMenu.h"
 
-#include "CopyAsMenu.h"
 #include "Texts.h"
-#include "exchange/ColourNotations.h"
+#include "desktop/ColourNotations.h"
+#include "desktop/CopyAsMenu.h"
+#include "desktop/QtRgb.h"
 #include "exchange/ColourTransfer.h"
 #include "model/Contrast.h"
 
@@ -79,7 +80,9 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
     for (const Entry &entry : entries) {
         addEntry(entry);
     }
-    AddCopyAsMenu(*menu, colour)->menuAction()->setShortcut(QKeySequence(Qt::Key_A));
+    QMenu *copyAs = AddCopyAsMenu(*menu, RgbOf(colour));
+    CopyChosenEntry(*copyAs, colour);
+    copyAs->menuAction()->setShortcut(QKeySequence(Qt::Key_A));
     QMenu *tuning = menu->addMenu(TuneForContrastCaption);
     tuning->menuAction()->setShortcut(QKeySequence(Qt::Key_T));
     for (const auto &[caption, target] : targets) {

@@ -4,7 +4,6 @@
 // are one line, Japanese first and English after, and a caption marks its access key with "&".
 // Control names and accessible names stay with the controls they name.
 
-#include "model/ColourForms.h"
 #include "model/HexText.h"
 #include "picking/PickFailure.h"
 #include "samplelog/SampleLogFailure.h"
@@ -121,9 +120,6 @@ inline constexpr const char *PasteColourCaption = "Paste Colour";
 inline constexpr const char *CopyHexCaption = "Copy RRGGBB";
 inline constexpr const char *CopyValueCaption = "Copy 24-bit Value";
 inline constexpr const char *CopyComponentsCaption = "Copy R, G, B";
-// The submenu that copies the swatch's colour in every colour form, the built-in ones and the
-// user's own; each entry shows the text it copies, then its form's caption or the user's name.
-inline constexpr const char *CopyAsCaption = "Copy As";
 // The submenu that moves the brightness slider to a contrast target, and its three targets.
 inline constexpr const char *TuneForContrastCaption = "Tune for Contrast";
 inline constexpr const char *BodyTextTargetCaption = "Body Text 4.5:1";
@@ -131,18 +127,6 @@ inline constexpr const char *LargeTextTargetCaption = "Large Text 3:1";
 inline constexpr const char *EnhancedTargetCaption = "Enhanced 7:1";
 // Opens the Samples window, whose own words are in samples/SamplesTexts.h.
 inline constexpr const char *OpenSamplesCaption = "Samples...";
-
-// The last entry of the Copy As submenu when the colour forms file holds more forms than it
-// lists: how many more, and where they all are.
-QString MoreUserFormsText(size_t count);
-
-// A built-in colour form in the Copy As submenu: what its text is, and its byte order where it
-// has one.
-QString ColourFormCaption(ColourForm form);
-
-// The title of a group of forms in the Copy As submenu; none for the first, the integer and
-// Windows forms.
-QString ColourFormGroupCaption(ColourFormGroup group);
 
 // The menu that a pasted or dropped number opens when it can be read in more than one way: each
 // reading's words, then its colour's RRGGBB, "red in the low byte: FF8000".

@@ -1,6 +1,6 @@
 #include "ColourNotations.h"
 
-#include "RgbColour.h"
+#include "QtRgb.h"
 #include "model/ColourForms.h"
 
 namespace tinctara {
