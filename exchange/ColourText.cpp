@@ -22,7 +22,7 @@ std::optional<QColor> ColourFromName(QStringView text) {
 std::optional<HandedColour> ColourFromText(QStringView text) {
     const ColourTextReading reading = ReadColourText(text.toString().toStdU32String());
     if (const Rgb *colour = std::get_if<Rgb>(&reading)) {
-        return ColourOf(*colour);
+        return QColorFromRgb(*colour);
     }
     if (const AmbiguousNumber *readings = std::get_if<AmbiguousNumber>(&reading)) {
         return *readings;

@@ -43,7 +43,7 @@ QIcon SwatchIcon(const QColor &colour) {
 
 } // namespace
 
-QColor ColourOf(const LoggedColour &side) {
+QColor QColorFromLogged(const LoggedColour &side) {
     return QColor(side.hexRed(), side.hexGreen(), side.hexBlue());
 }
 
@@ -282,7 +282,7 @@ QVariant SamplesModel::data(const QModelIndex &index, int role) const {
         return hexColumn ? QString::fromStdString(side.hex) : QString::number(side.value);
     case Qt::DecorationRole:
         if (hexColumn) {
-            const QColor colour = ColourOf(side);
+            const QColor colour = QColorFromLogged(side);
             if (const QIcon *icon = swatches_.object(colour.rgb())) {
                 return *icon;
             }
@@ -341,7 +341,7 @@ QMimeData *SamplesModel::mimeData(const QModelIndexList &indexes) const {
     if (!dragged) {
         return nullptr;
     }
-    const QColor colour = ColourOf(dragged->input);
+    const QColor colour = QColorFromLogged(dragged->input);
     return ColourMimeData(colour, NotationsOf(colour).hex);
 }
 

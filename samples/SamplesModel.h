@@ -88,6 +88,6 @@ private:
 };
 
 // The colour a logged side stands for: its hex text's.
-QColor ColourOf(const LoggedColour &side);
+QColor QColorFromLogged(const LoggedColour &side);
 
 } // namespace tinctara

@@ -196,7 +196,7 @@ bool SamplesWindow::eventFilter(QObject *watched, QEvent *event) {
 
 void SamplesWindow::chooseRow(const QModelIndex &index) {
     if (const std::optional<SampleRecord> record = model_->record(index.row())) {
-        emit colourChosen(ColourOf(record->input));
+        emit colourChosen(QColorFromLogged(record->input));
     }
 }
 
@@ -209,8 +209,8 @@ void SamplesWindow::openRowMenu(QPoint at) {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName("SamplesRowMenu");
-    const QColor input = ColourOf(record->input);
-    const QColor output = ColourOf(record->output);
+    const QColor input = QColorFromLogged(record->input);
+    const QColor output = QColorFromLogged(record->output);
     connect(menu->addAction(UseInputCaption), &QAction::triggered, this,
             [this, input] { emit colourChosen(input); });
     connect(menu->addAction(UseOutputCaption), &QAction::triggered, this,
@@ -228,7 +228,7 @@ void SamplesWindow::openRowMenu(QPoint at) {
                     [copied = colour, copiedText = text] { CopyColour(copied, copiedText); });
         }
         // A row's colours copy in the same forms as a swatch's.
-        CopyChosenEntry(*AddCopyAsMenu(*copy, RgbOf(colour)), colour);
+        CopyChosenEntry(*AddCopyAsMenu(*copy, RgbFromQColor(colour)), colour);
     }
     menu->popup(table_->viewport()->mapToGlobal(at));
 }

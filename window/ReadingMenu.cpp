@@ -19,9 +19,9 @@ namespace {
 QIcon Patch(const QWidget &menu, Rgb colour) {
     const int size = menu.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &menu);
     QPixmap patch(size, size);
-    patch.fill(ColourOf(colour));
+    patch.fill(QColorFromRgb(colour));
     QPainter painter(&patch);
-    DrawRing(painter, patch.rect(), RgbOf(menu.palette(), QPalette::WindowText), 1);
+    DrawRing(painter, patch.rect(), RgbFromPalette(menu.palette(), QPalette::WindowText), 1);
     return QIcon(patch);
 }
 
@@ -68,8 +68,9 @@ void OpenReadingMenu(QWidget &window, std::vector<ReadingLine> shown, NumberRead
         QAction *action = menu->addAction(
             Patch(*menu, colour), reading.caption + QString::fromStdString(ComponentsToFF(
                                                         colour.red, colour.green, colour.blue)));
-        QObject::connect(action, &QAction::triggered, &window,
-                         [choose, kind = reading.kind, colour] { choose(kind, ColourOf(colour)); });
+        QObject::connect(
+            action, &QAction::triggered, &window,
+            [choose, kind = reading.kind, colour] { choose(kind, QColorFromRgb(colour)); });
     }
     menu->popup(globalPosition);
     menu->setActiveAction(menu->actions().constFirst());

@@ -80,7 +80,7 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
     for (const Entry &entry : entries) {
         addEntry(entry);
     }
-    QMenu *copyAs = AddCopyAsMenu(*menu, RgbOf(colour));
+    QMenu *copyAs = AddCopyAsMenu(*menu, RgbFromQColor(colour));
     CopyChosenEntry(*copyAs, colour);
     copyAs->menuAction()->setShortcut(QKeySequence(Qt::Key_A));
     QMenu *tuning = menu->addMenu(TuneForContrastCaption);
