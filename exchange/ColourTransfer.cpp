@@ -2,6 +2,7 @@
 
 #include "X11ColourReading.h"
 #include "desktop/ColourNotations.h"
+#include "desktop/QtRgb.h"
 
 #include <QClipboard>
 #include <QDrag>
@@ -66,7 +67,7 @@ std::optional<HandedColour> ColourFromMimeData(const QMimeData *data) {
         return std::nullopt;
     }
     if (const std::optional<QColor> colour = XColorOf(*data)) {
-        return *colour;
+        return RgbFromQColor(*colour);
     }
     if (data->hasText()) {
         return ColourFromText(data->text());

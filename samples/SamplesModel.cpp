@@ -3,6 +3,7 @@
 #include "SamplesTexts.h"
 #include "desktop/ColourNameText.h"
 #include "desktop/ColourNotations.h"
+#include "desktop/QtRgb.h"
 #include "exchange/ColourTransfer.h"
 
 #include <QApplication>
@@ -43,8 +44,8 @@ QIcon SwatchIcon(const QColor &colour) {
 
 } // namespace
 
-QColor QColorFromLogged(const LoggedColour &side) {
-    return QColor(side.hexRed(), side.hexGreen(), side.hexBlue());
+Rgb RgbFromLogged(const LoggedColour &side) {
+    return {side.hexRed(), side.hexGreen(), side.hexBlue()};
 }
 
 SamplesModel::SamplesModel(std::string path, QObject *parent)
@@ -282,7 +283,7 @@ QVariant SamplesModel::data(const QModelIndex &index, int role) const {
         return hexColumn ? QString::fromStdString(side.hex) : QString::number(side.value);
     case Qt::DecorationRole:
         if (hexColumn) {
-            const QColor colour = QColorFromLogged(side);
+            const QColor colour = QColorFromRgb(RgbFromLogged(side));
             if (const QIcon *icon = swatches_.object(colour.rgb())) {
                 return *icon;
             }
@@ -341,7 +342,7 @@ QMimeData *SamplesModel::mimeData(const QModelIndexList &indexes) const {
     if (!dragged) {
         return nullptr;
     }
-    const QColor colour = QColorFromLogged(dragged->input);
+    const QColor colour = QColorFromRgb(RgbFromLogged(dragged->input));
     return ColourMimeData(colour, NotationsOf(colour).hex);
 }
 

@@ -196,7 +196,7 @@ bool SamplesWindow::eventFilter(QObject *watched, QEvent *event) {
 
 void SamplesWindow::chooseRow(const QModelIndex &index) {
     if (const std::optional<SampleRecord> record = model_->record(index.row())) {
-        emit colourChosen(QColorFromLogged(record->input));
+        emit colourChosen(RgbFromLogged(record->input));
     }
 }
 
@@ -209,16 +209,17 @@ void SamplesWindow::openRowMenu(QPoint at) {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName("SamplesRowMenu");
-    const QColor input = QColorFromLogged(record->input);
-    const QColor output = QColorFromLogged(record->output);
+    const Rgb input = RgbFromLogged(record->input);
+    const Rgb output = RgbFromLogged(record->output);
     connect(menu->addAction(UseInputCaption), &QAction::triggered, this,
             [this, input] { emit colourChosen(input); });
     connect(menu->addAction(UseOutputCaption), &QAction::triggered, this,
             [this, output] { emit colourChosen(output); });
     menu->addSeparator();
-    for (const auto &[caption, colour] :
+    for (const auto &[caption, rgb] :
          {std::pair{CopyInputCaption, input}, std::pair{CopyOutputCaption, output}}) {
         QMenu *copy = menu->addMenu(caption);
+        const QColor colour = QColorFromRgb(rgb);
         const ColourNotations notations = NotationsOf(colour);
         for (const auto &[form, text] :
              {std::pair{CopyHexFormCaption, notations.hex},
@@ -228,7 +229,7 @@ void SamplesWindow::openRowMenu(QPoint at) {
                     [copied = colour, copiedText = text] { CopyColour(copied, copiedText); });
         }
         // A row's colours copy in the same forms as a swatch's.
-        CopyChosenEntry(*AddCopyAsMenu(*copy, RgbFromQColor(colour)), colour);
+        CopyChosenEntry(*AddCopyAsMenu(*copy, rgb), colour);
     }
     menu->popup(table_->viewport()->mapToGlobal(at));
 }

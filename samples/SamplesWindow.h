@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaletteExport.h"
+#include "model/Rgb.h"
 #include "samplelog/SampleLogReader.h"
 
 #include <QColor>
@@ -34,7 +35,7 @@ public:
 
 signals:
     // The user asked for this colour as the input colour.
-    void colourChosen(const QColor &colour);
+    void colourChosen(Rgb colour);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -50,7 +50,7 @@ std::vector<ReadingLine> ReadingLinesOf(const OutOfGamut &mapped) {
 
 void OpenReadingMenu(QWidget &window, std::vector<ReadingLine> shown, NumberReading first,
                      QPoint globalPosition,
-                     std::function<void(NumberReading kind, const QColor &colour)> choose) {
+                     std::function<void(NumberReading kind, Rgb colour)> choose) {
     std::stable_partition(shown.begin(), shown.end(), [first](const ReadingLine &reading) {
         return reading.kind == first && reading.colour;
     });
@@ -68,9 +68,8 @@ void OpenReadingMenu(QWidget &window, std::vector<ReadingLine> shown, NumberRead
         QAction *action = menu->addAction(
             Patch(*menu, colour), reading.caption + QString::fromStdString(ComponentsToFF(
                                                         colour.red, colour.green, colour.blue)));
-        QObject::connect(
-            action, &QAction::triggered, &window,
-            [choose, kind = reading.kind, colour] { choose(kind, QColorFromRgb(colour)); });
+        QObject::connect(action, &QAction::triggered, &window,
+                         [choose, kind = reading.kind, colour] { choose(kind, colour); });
     }
     menu->popup(globalPosition);
     menu->setActiveAction(menu->actions().constFirst());

@@ -1,3 +1,5 @@
+#include "RgbPrinting.h"
+#include "desktop/QtRgb.h"
 #include "exchange/ColourTransfer.h"
 
 #include <QMimeData>
@@ -17,21 +19,21 @@ TEST(ColourMimeData, CarriesTheColourAndTheText) {
     const std::unique_ptr<QMimeData> data(ColourMimeData(QColor(255, 128, 0), "FF8000"));
     EXPECT_EQ(data->colorData().value<QColor>(), QColor(255, 128, 0));
     EXPECT_EQ(data->text(), QString("FF8000"));
-    EXPECT_EQ(ColourFromMimeData(data.get()), HandedColour(QColor(255, 128, 0)));
+    EXPECT_EQ(ColourFromMimeData(data.get()), HandedColour(Rgb{255, 128, 0}));
 }
 
 TEST(ColourMimeData, TheColourComesBeforeTheText) {
     QMimeData data;
     data.setColorData(QColor(1, 2, 3));
     data.setText("#FF8000");
-    EXPECT_EQ(ColourFromMimeData(&data), HandedColour(QColor(1, 2, 3)));
+    EXPECT_EQ(ColourFromMimeData(&data), HandedColour(Rgb{1, 2, 3}));
 }
 
 TEST(ColourMimeData, AnInvalidColourLeavesTheText) {
     QMimeData data;
     data.setColorData(QColor());
     data.setText("#FF8000");
-    EXPECT_EQ(ColourFromMimeData(&data), HandedColour(QColor(255, 128, 0)));
+    EXPECT_EQ(ColourFromMimeData(&data), HandedColour(Rgb{255, 128, 0}));
 }
 
 TEST(ColourMimeData, DataWithoutColourOrColourTextHoldsNone) {
@@ -80,7 +82,7 @@ TEST_P(XColorBytesTest, OnlyEightBytesAreAColourAndOtherwiseTheTextCounts) {
         data.setText(*c.text);
     }
     EXPECT_EQ(ColourFromMimeData(&data),
-              c.colour ? std::optional<HandedColour>(*c.colour) : std::nullopt);
+              c.colour ? std::optional<HandedColour>(RgbFromQColor(*c.colour)) : std::nullopt);
     if (!c.text) {
         EXPECT_EQ(ColourFromXColor(c.xColor), c.colour);
     }
