@@ -63,6 +63,8 @@ public:
     ~Form1() override;
 
     const ColorState &colorState() const { return state_; }
+    // The input colour, as the command line prints it.
+    Rgb inputColour() const { return InputRgb(state_); }
 
     // The window's outer size (frame and title bar included) in twips.
     QSizeF outerSizeTwips() const;
