@@ -11,19 +11,24 @@
 namespace tinctara {
 namespace {
 
-// The text copied, then the caption in the menu's shortcut column. An entry's text marks an
-// access key with "&" and ends at a tab, which a form's text may hold ("&H000080FF&").
-void AddEntry(QMenu &menu, const std::string &copied, const QString &caption) {
+// The text copied, then a short caption in the menu's shortcut column, so that the menu stays as
+// narrow as a menu; the tooltip says the rest. An entry's text marks an access key with "&" and
+// ends at a tab, which a form's text may hold ("&H000080FF&").
+void AddEntry(QMenu &menu, const std::string &copied, const QString &caption,
+              const QString &description) {
     const QString text = QString::fromStdString(copied);
     QString shown = text;
     shown.replace(u'&', QStringLiteral("&&")).replace(u'\t', u' ');
-    menu.addAction(shown + u'\t' + caption)->setData(text);
+    QAction *entry = menu.addAction(shown + u'\t' + caption);
+    entry->setData(text);
+    entry->setToolTip(description);
 }
 
 } // namespace
 
 QMenu *AddCopyAsMenu(QMenu &menu, Rgb colour) {
     QMenu *copyAs = menu.addMenu(CopyAsCaption);
+    copyAs->setToolTipsVisible(true);
     // Twenty forms read more easily in their groups, each under its title.
     for (const ColourFormGroup group :
          {ColourFormGroup::Integer, ColourFormGroup::Web, ColourFormGroup::Perceptual}) {
@@ -32,7 +37,9 @@ QMenu *AddCopyAsMenu(QMenu &menu, Rgb colour) {
         }
         for (const ColourForm form : AllColourForms) {
             if (GroupOf(form) == group) {
-                AddEntry(*copyAs, WriteColour(form, colour), ColourFormCaption(form));
+                const ColourFormWords words = ColourFormCaption(form);
+                AddEntry(*copyAs, WriteColour(form, colour), Translated(words.caption),
+                         Translated(words.description));
             }
         }
     }
@@ -44,7 +51,8 @@ QMenu *AddCopyAsMenu(QMenu &menu, Rgb colour) {
     const size_t shown = std::min(forms.size(), MostUserFormsShown);
     for (size_t i = 0; i < shown; ++i) {
         AddEntry(*copyAs, ExpandColourTemplate(forms[i].colourTemplate, colour),
-                 QString::fromStdString(forms[i].name));
+                 QString::fromStdString(forms[i].name),
+                 QString::fromStdString(forms[i].colourTemplate));
     }
     if (forms.size() > shown) {
         copyAs->addAction(MoreUserFormsText(forms.size() - shown))->setEnabled(false);

@@ -128,6 +128,11 @@ void ColourSwatch::keyPressEvent(QKeyEvent *event) {
         emit menuRequested(mapToGlobal(rect().center()));
         return;
     }
+    // The menu's Copy RRGGBB, by its shortcut.
+    if (event->matches(QKeySequence::Copy)) {
+        CopyColour(colour_, NotationsOf(colour_).hex);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -114,19 +114,20 @@ inline constexpr const char *WriteFileBTNToolTip =
     "both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder";
 inline constexpr const char *ExitBTNToolTip = "Exit (Alt+X): closes the window";
 
-// The swatch menu's entries, which show their keys as shortcuts rather than with "&".
-inline constexpr const char *PickFromScreenCaption = "Pick from Screen";
-inline constexpr const char *PasteColourCaption = "Paste Colour";
-inline constexpr const char *CopyHexCaption = "Copy RRGGBB";
-inline constexpr const char *CopyValueCaption = "Copy 24-bit Value";
-inline constexpr const char *CopyComponentsCaption = "Copy R, G, B";
+// The swatch menu's entries, each with its access key marked by "&": in the caption where it
+// holds the letter, else after it in brackets, as desktops mark a key that a caption lacks.
+inline constexpr const char *PickFromScreenCaption = "&Pick from Screen";
+inline constexpr const char *PasteColourCaption = "Paste Colour (&V)";
+inline constexpr const char *CopyHexCaption = "Copy RRGGBB (&H)";
+inline constexpr const char *CopyValueCaption = "Copy 24-bit Value (&D)";
+inline constexpr const char *CopyComponentsCaption = "&Copy R, G, B";
 // The submenu that moves the brightness slider to a contrast target, and its three targets.
-inline constexpr const char *TuneForContrastCaption = "Tune for Contrast";
-inline constexpr const char *BodyTextTargetCaption = "Body Text 4.5:1";
-inline constexpr const char *LargeTextTargetCaption = "Large Text 3:1";
-inline constexpr const char *EnhancedTargetCaption = "Enhanced 7:1";
+inline constexpr const char *TuneForContrastCaption = "&Tune for Contrast";
+inline constexpr const char *BodyTextTargetCaption = "&Body Text 4.5:1";
+inline constexpr const char *LargeTextTargetCaption = "&Large Text 3:1";
+inline constexpr const char *EnhancedTargetCaption = "&Enhanced 7:1";
 // Opens the Samples window, whose own words are in samples/SamplesTexts.h.
-inline constexpr const char *OpenSamplesCaption = "Samples...";
+inline constexpr const char *OpenSamplesCaption = "&Samples...";
 
 // The menu that a pasted or dropped number opens when it can be read in more than one way: each
 // reading's words, then its colour's RRGGBB, "red in the low byte: FF8000".
