@@ -4,9 +4,11 @@
 #include "ColourSwatch.h"
 #include "ControlTable.h"
 #include "FrameStyle.h"
+#include "HelpWindow.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
 #include "Texts.h"
+#include "desktop/DesktopTexts.h"
 #include "model/BrightnessTuning.h"
 #include "model/ColourForms.h"
 #include "model/Contrast.h"
@@ -17,6 +19,7 @@
 #include "model/NumberText.h"
 #include "samples/SamplesWindow.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -26,6 +29,7 @@
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QSlider>
+#include <QToolTip>
 
 #include <cmath>
 #include <cstdio>
@@ -40,6 +44,8 @@ namespace {
 
 constexpr double StartupOuterWidth = 6460;
 constexpr double StartupOuterHeight = 8660;
+// How long the note that the log was written stays at Write to Log.
+constexpr int WrittenNoteMs = 4000;
 
 // The component each input slider sets, in the order of InputSlider.
 constexpr int16_t ColorState::*InputComponents[] = {&ColorState::InRed, &ColorState::InGreen,
@@ -74,6 +80,7 @@ Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
     auto *samplesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     samplesKey->setContext(Qt::WindowShortcut);
     connect(samplesKey, &QShortcut::activated, this, &Form1::openSamples);
+    AddHelpKey(*this);
 }
 
 Form1::~Form1() = default;
@@ -238,6 +245,7 @@ void Form1::openSamples() {
         samples_ = std::make_unique<SamplesWindow>();
         UseFrameStyle(*samples_);
         intake_->takeChosen(*samples_);
+        AddHelpKey(*samples_);
     }
     samples_->present();
 }
@@ -323,15 +331,33 @@ void Form1::WriteFileBTN_Click() {
     // Both records hold the colours of the press: a colour from outside may still arrive while
     // a failure message is up.
     const ColorState pressed = state_;
+    showWrittenNote(false);
+    bool written = true;
     for (const char *fileName : {"ColorSMP.TXT", SamplesLogName}) {
         const std::optional<SampleLogFailure> failure =
             sampleLog_.AppendFile(pressed, CommentTXT->text().toStdString(), fileName);
+        written = written && !failure;
         if (failure) {
             const QString message = SampleLogFailureText(*failure);
             // A user who started the program from a terminal sees it there as well.
             std::fprintf(stderr, "%s\n", TerminalLine(message).toUtf8().constData());
             ShowMessage(this, message);
         }
+    }
+    showWrittenNote(written);
+}
+
+void Form1::showWrittenNote(bool written) {
+    // The note stands at the button for a moment, and its description tells a screen reader.
+    const QString note = written ? Translated(WrittenToLogNote) : QString();
+    WriteFileBTN->setAccessibleDescription(note);
+    QAccessibleEvent changed(WriteFileBTN, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (written) {
+        QToolTip::showText(WriteFileBTN->mapToGlobal(QPoint(0, WriteFileBTN->height())), note,
+                           WriteFileBTN, {}, WrittenNoteMs);
+    } else {
+        QToolTip::hideText();
     }
 }
 

@@ -118,6 +118,8 @@ private:
     void BrightBTN_Click();
     void BrightLogCHK_Click();
     void WriteFileBTN_Click();
+    // The brief note at Write to Log that both records were written, or none after a failure.
+    void showWrittenNote(bool written);
     // What the brightness formulas read from the slider and the check box.
     BrightReading brightReading() const;
     // Sets BrightSLD to the position, and works the output out also where it already stands.

@@ -1,8 +1,10 @@
 #include "SwatchMenu.h"
 
+#include "HelpWindow.h"
 #include "Texts.h"
 #include "desktop/ColourNotations.h"
 #include "desktop/CopyAsMenu.h"
+#include "desktop/DesktopTexts.h"
 #include "desktop/QtRgb.h"
 #include "exchange/ColourTransfer.h"
 #include "model/Contrast.h"
@@ -66,7 +68,7 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
     // The contrast heads the menu as a line to read, which no key or click chooses.
     menu->addAction(contrastLine)->setEnabled(false);
     auto addEntry = [menu, &window](const Entry &entry) {
-        QAction *action = menu->addAction(entry.caption);
+        QAction *action = menu->addAction(Translated(entry.caption));
         // Shown in the shortcut column and run by the menu itself (KeyedMenu), never by the
         // window, which has shortcuts of its own.
         action->setShortcut(entry.shortcut);
@@ -87,6 +89,8 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
     // Last: it opens a window of its own rather than acting on this swatch's colour. Ctrl+L
     // opens it from the window too.
     addEntry({OpenSamplesCaption, requests.openSamples, QKeySequence(Qt::CTRL | Qt::Key_L)});
+    menu->addSeparator();
+    addEntry({AboutCaption, [&window] { ShowAbout(window); }});
     menu->popup(globalPosition);
 }
 

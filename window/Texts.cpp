@@ -1,5 +1,6 @@
 #include "Texts.h"
 
+#include "desktop/ApplicationIdentity.h"
 #include "desktop/DesktopTexts.h"
 #include "model/Contrast.h"
 
@@ -43,6 +44,16 @@ QString ModeName(bool whiteTune) {
 
 QString WindowCaption() {
     return QStringLiteral("Tinctara Ver  " TINCTARA_VERSION);
+}
+
+QString AboutText() {
+    return QStringLiteral("<p><b>Tinctara " TINCTARA_VERSION "</b></p><p>%1</p><p>%2</p>"
+                          "<p><a href=\"%3\">%3</a><br><a href=\"%4\">%5</a></p>")
+        .arg(Translated(QT_TRANSLATE_NOOP("tinctara", "Colour values in three notations, a tuned "
+                                                      "colour and a sample log.")),
+             Translated(QT_TRANSLATE_NOOP("tinctara", "Free software under the MIT licence.")),
+             QString::fromLatin1(ProjectUrl), QString::fromLatin1(IssuesUrl),
+             Translated(QT_TRANSLATE_NOOP("tinctara", "Report a bug")));
 }
 
 QString HexRefusalText(HexRefusal refusal) {

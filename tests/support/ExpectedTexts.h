@@ -38,6 +38,7 @@ inline constexpr const char *CopyHexEntry = "Copy RRGGBB (&H)";
 inline constexpr const char *CopyValueEntry = "Copy 24-bit Value (&D)";
 inline constexpr const char *CopyComponentsEntry = "&Copy R, G, B";
 inline constexpr const char *SamplesEntry = "&Samples...";
+inline constexpr const char *AboutEntry = "A&bout Tinctara";
 inline constexpr const char *CopyAsEntry = "Copy &As";
 inline constexpr const char *TuneForContrastEntry = "&Tune for Contrast";
 inline constexpr const char *BodyTextEntry = "&Body Text 4.5:1";

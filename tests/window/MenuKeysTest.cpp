@@ -51,7 +51,7 @@ TEST_F(MenuKeysTest, EveryEntryUnderlinesItsOwnKeyOfToday) {
         QMenu *menu = openMenu(name);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(accessKeys(*menu), QStringList({"Alt+P", "Alt+V", "Alt+H", "Alt+D", "Alt+C",
-                                                  "Alt+A", "Alt+T", "Alt+S"}));
+                                                  "Alt+A", "Alt+T", "Alt+S", "Alt+B"}));
         for (const QAction *action : menu->actions()) {
             if (action->menu() != nullptr && action->text() == expected::TuneForContrastEntry) {
                 EXPECT_EQ(accessKeys(*action->menu()), QStringList({"Alt+B", "Alt+L", "Alt+E"}));
