@@ -39,7 +39,7 @@ QWidget *MakeHelpWindow() {
     text->setHtml(HelpHtml());
     auto *layout = new QVBoxLayout(help);
     layout->addWidget(text);
-    help->resize(560, 520);
+    help->resize(640, 640);
     return help;
 }
 
