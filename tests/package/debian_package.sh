@@ -62,7 +62,7 @@ if ! lintian --fail-on error,warning "$dsc" >"$scratch/lintian-source.txt" 2>&1;
     fail "lintian reports errors or warnings on the source package"
 fi
 
-# Built as README builds it, on the two jobs the test is given.
+# Built as README and CONTRIBUTING.md build it, on the two jobs the test is given.
 build_log=$scratch/build.log
 if ! (cd "$scratch/src" && DEB_BUILD_OPTIONS=parallel=2 dpkg-buildpackage -us -uc -b) \
     >"$build_log" 2>&1; then
