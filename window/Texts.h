@@ -131,63 +131,63 @@ inline constexpr const char *EnhancedTargetCaption = "&Enhanced 7:1";
 inline constexpr const char *OpenSamplesCaption = "&Samples...";
 
 // The swatch menus' last entry, and the box it opens: the version, the licence and the links.
-inline constexpr const char *AboutCaption = QT_TRANSLATE_NOOP("tinctara", "A&bout Tinctara");
-inline constexpr const char *AboutTitle = QT_TRANSLATE_NOOP("tinctara", "About Tinctara");
+inline constexpr const char *AboutCaption = QT_TRANSLATE_NOOP("Texts", "A&bout Tinctara");
+inline constexpr const char *AboutTitle = QT_TRANSLATE_NOOP("Texts", "About Tinctara");
 QString AboutText();
 
 // The note at Write to Log once both records are written.
 inline constexpr const char *WrittenToLogNote =
-    QT_TRANSLATE_NOOP("tinctara", "Written to ColorSMP.TXT and ColorSMP.CSV");
+    QT_TRANSLATE_NOOP("Texts", "Written to ColorSMP.TXT and ColorSMP.CSV");
 
 // The help window that F1 opens in either window: every key and mouse action, and the manual.
-inline constexpr const char *HelpTitle = QT_TRANSLATE_NOOP("tinctara", "Tinctara Help");
+inline constexpr const char *HelpTitle = QT_TRANSLATE_NOOP("Texts", "Tinctara Help");
 struct HelpRow {
     const char *keys;
     const char *action;
 };
 inline constexpr HelpRow HelpRows[] = {
-    {QT_TRANSLATE_NOOP("tinctara", "Alt+F, Alt+1, Alt+2, or Enter in the box"),
-     QT_TRANSLATE_NOOP("tinctara", "take the hex text, the 24-bit value or the three components")},
-    {QT_TRANSLATE_NOOP("tinctara", "Alt+B, Alt+W"),
-     QT_TRANSLATE_NOOP("tinctara", "Black Tune, White Tune of the output colour")},
-    {QT_TRANSLATE_NOOP("tinctara", "Alt+L"), QT_TRANSLATE_NOOP("tinctara", "WTune Logistic")},
-    {QT_TRANSLATE_NOOP("tinctara", "Alt+R"),
-     QT_TRANSLATE_NOOP("tinctara", "Write to Log: ColorSMP.TXT and ColorSMP.CSV")},
-    {QT_TRANSLATE_NOOP("tinctara", "Alt+X"), QT_TRANSLATE_NOOP("tinctara", "Exit")},
-    {QT_TRANSLATE_NOOP("tinctara", "Click on the background or a swatch"),
-     QT_TRANSLATE_NOOP("tinctara", "lay the window out for its size again")},
-    {QT_TRANSLATE_NOOP("tinctara", "Right button, Menu key or Shift+F10 on a swatch"),
-     QT_TRANSLATE_NOOP("tinctara", "the swatch menu")},
-    {QT_TRANSLATE_NOOP("tinctara", "P, V in the swatch menu"),
-     QT_TRANSLATE_NOOP("tinctara", "Pick from Screen, Paste Colour")},
-    {QT_TRANSLATE_NOOP("tinctara", "H, D, C, A in the swatch menu"),
-     QT_TRANSLATE_NOOP("tinctara", "copy as RRGGBB, 24-bit value, R, G, B, or in any form")},
-    {QT_TRANSLATE_NOOP("tinctara", "T, S, B in the swatch menu"),
-     QT_TRANSLATE_NOOP("tinctara", "Tune for Contrast, Samples..., About Tinctara")},
-    {QT_TRANSLATE_NOOP("tinctara", "Ctrl+C on a swatch"),
-     QT_TRANSLATE_NOOP("tinctara", "copy its colour as RRGGBB")},
-    {QT_TRANSLATE_NOOP("tinctara", "Drag a swatch; drop on the input swatch"),
-     QT_TRANSLATE_NOOP("tinctara", "carry a colour out; take one in")},
-    {QT_TRANSLATE_NOOP("tinctara", "While picking: click, Return, Enter or Space"),
-     QT_TRANSLATE_NOOP("tinctara", "take the pixel under the pointer")},
-    {QT_TRANSLATE_NOOP("tinctara", "While picking: arrow keys, with Shift"),
-     QT_TRANSLATE_NOOP("tinctara", "move the pointer by one device pixel, by ten")},
-    {QT_TRANSLATE_NOOP("tinctara", "While picking: the wheel"),
-     QT_TRANSLATE_NOOP("tinctara", "zoom the magnifier from 4x to 20x")},
-    {QT_TRANSLATE_NOOP("tinctara", "While picking: C or Ctrl+C"),
-     QT_TRANSLATE_NOOP("tinctara", "take the pixel and copy its RRGGBB")},
-    {QT_TRANSLATE_NOOP("tinctara", "While picking: Esc or the right button"),
-     QT_TRANSLATE_NOOP("tinctara", "give up")},
-    {QT_TRANSLATE_NOOP("tinctara", "Ctrl+L"), QT_TRANSLATE_NOOP("tinctara", "the Samples window")},
-    {QT_TRANSLATE_NOOP("tinctara", "In the Samples window: Alt+F, Alt+E"),
-     QT_TRANSLATE_NOOP("tinctara", "Filter, Export...")},
-    {QT_TRANSLATE_NOOP("tinctara", "In the Samples window: Return or a double click"),
-     QT_TRANSLATE_NOOP("tinctara", "take the row's input colour")},
-    {QT_TRANSLATE_NOOP("tinctara", "F1"), QT_TRANSLATE_NOOP("tinctara", "this help")},
+    {QT_TRANSLATE_NOOP("Texts", "Alt+F, Alt+1, Alt+2, or Enter in the box"),
+     QT_TRANSLATE_NOOP("Texts", "take the hex text, the 24-bit value or the three components")},
+    {QT_TRANSLATE_NOOP("Texts", "Alt+B, Alt+W"),
+     QT_TRANSLATE_NOOP("Texts", "Black Tune, White Tune of the output colour")},
+    {QT_TRANSLATE_NOOP("Texts", "Alt+L"), QT_TRANSLATE_NOOP("Texts", "WTune Logistic")},
+    {QT_TRANSLATE_NOOP("Texts", "Alt+R"),
+     QT_TRANSLATE_NOOP("Texts", "Write to Log: ColorSMP.TXT and ColorSMP.CSV")},
+    {QT_TRANSLATE_NOOP("Texts", "Alt+X"), QT_TRANSLATE_NOOP("Texts", "Exit")},
+    {QT_TRANSLATE_NOOP("Texts", "Click on the background or a swatch"),
+     QT_TRANSLATE_NOOP("Texts", "lay the window out for its size again")},
+    {QT_TRANSLATE_NOOP("Texts", "Right button, Menu key or Shift+F10 on a swatch"),
+     QT_TRANSLATE_NOOP("Texts", "the swatch menu")},
+    {QT_TRANSLATE_NOOP("Texts", "P, V in the swatch menu"),
+     QT_TRANSLATE_NOOP("Texts", "Pick from Screen, Paste Colour")},
+    {QT_TRANSLATE_NOOP("Texts", "H, D, C, A in the swatch menu"),
+     QT_TRANSLATE_NOOP("Texts", "copy as RRGGBB, 24-bit value, R, G, B, or in any form")},
+    {QT_TRANSLATE_NOOP("Texts", "T, S, B in the swatch menu"),
+     QT_TRANSLATE_NOOP("Texts", "Tune for Contrast, Samples..., About Tinctara")},
+    {QT_TRANSLATE_NOOP("Texts", "Ctrl+C on a swatch"),
+     QT_TRANSLATE_NOOP("Texts", "copy its colour as RRGGBB")},
+    {QT_TRANSLATE_NOOP("Texts", "Drag a swatch; drop on the input swatch"),
+     QT_TRANSLATE_NOOP("Texts", "carry a colour out; take one in")},
+    {QT_TRANSLATE_NOOP("Texts", "While picking: click, Return, Enter or Space"),
+     QT_TRANSLATE_NOOP("Texts", "take the pixel under the pointer")},
+    {QT_TRANSLATE_NOOP("Texts", "While picking: arrow keys, with Shift"),
+     QT_TRANSLATE_NOOP("Texts", "move the pointer by one device pixel, by ten")},
+    {QT_TRANSLATE_NOOP("Texts", "While picking: the wheel"),
+     QT_TRANSLATE_NOOP("Texts", "zoom the magnifier from 4x to 20x")},
+    {QT_TRANSLATE_NOOP("Texts", "While picking: C or Ctrl+C"),
+     QT_TRANSLATE_NOOP("Texts", "take the pixel and copy its RRGGBB")},
+    {QT_TRANSLATE_NOOP("Texts", "While picking: Esc or the right button"),
+     QT_TRANSLATE_NOOP("Texts", "give up")},
+    {QT_TRANSLATE_NOOP("Texts", "Ctrl+L"), QT_TRANSLATE_NOOP("Texts", "the Samples window")},
+    {QT_TRANSLATE_NOOP("Texts", "In the Samples window: Alt+F, Alt+E"),
+     QT_TRANSLATE_NOOP("Texts", "Filter, Export...")},
+    {QT_TRANSLATE_NOOP("Texts", "In the Samples window: Return or a double click"),
+     QT_TRANSLATE_NOOP("Texts", "take the row's input colour")},
+    {QT_TRANSLATE_NOOP("Texts", "F1"), QT_TRANSLATE_NOOP("Texts", "this help")},
 };
 // The help's last line, a link to the manual.
 inline constexpr const char *ManualLinkCaption =
-    QT_TRANSLATE_NOOP("tinctara", "The user's manual: every control, menu and option");
+    QT_TRANSLATE_NOOP("Texts", "The user's manual: every control, menu and option");
 
 // The menu that a pasted or dropped number opens when it can be read in more than one way: each
 // reading's words, then its colour's RRGGBB, "red in the low byte: FF8000".

@@ -209,9 +209,9 @@ TEST_F(CopyAsMenuTest, AnEditOfTheSameLengthShowsAtTheNextOpening) {
     typeInto("InFFTXT", "FF8000");
     click("BTN_FF");
     writeFormsFile("one = {r}\n");
-    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({"-", "255\tone"}));
+    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({"-", "255\tone | {r}"}));
     writeFormsFile("two = {g}\n");
-    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({"-", "128\ttwo"}));
+    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({"-", "128\ttwo | {g}"}));
 }
 
 // A file of more forms than a menu can show lists the first 25 and counts the rest in an entry
@@ -224,11 +224,14 @@ TEST_F(CopyAsMenuTest, AFileOfManyFormsListsTheFirstAndCountsTheRest) {
     for (int i = 1; i <= 40; ++i) {
         text += "f" + QByteArray::number(i) + " = {b}" + QByteArray::number(i) + "\n";
         if (i <= 25) {
-            entries << "0" + QString::number(i) + "\tf" + QString::number(i);
+            entries << "0" + QString::number(i) + "\tf" + QString::number(i) + " | {b}" +
+                           QString::number(i);
         }
     }
     writeFormsFile(text);
-    entries << "15 more forms: tinctara --list-formats lists them all";
+    // An entry without a tooltip of its own shows its text as one.
+    entries << "15 more forms: tinctara --list-formats lists them all | 15 more forms: tinctara "
+               "--list-formats lists them all";
     EXPECT_EQ(copyAsEntries("InCLRPIC"), entries);
     QMenu *submenu = openCopyAs("InCLRPIC");
     ASSERT_NE(submenu, nullptr);
