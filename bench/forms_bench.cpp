@@ -3,8 +3,8 @@
 // it, which must stay well under a tenth of a second however long the file is once it has been
 // read (the file is read again only when it changed, and the menu lists a bounded number).
 
-#include "model/ColourFormsFile.h"
 #include "desktop/CopyAsMenu.h"
+#include "model/ColourFormsFile.h"
 
 #include <QDir>
 #include <QFile>
