@@ -69,7 +69,9 @@ auto NotificationOf(const QCheckBox *) {
 } // namespace
 
 Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
-    : QWidget(parent), sampleLog_(std::move(sampleLog)), intake_(new ColourIntake(*this)) {
+    : QWidget(parent), sampleLog_(std::move(sampleLog)) {
+    // Made in the body: a child's arrival reaches Form1::event, which reads the members.
+    intake_ = new ColourIntake(*this);
     createControls();
     Form_Load();
     // Every colour from outside takes the path of typed hex text.

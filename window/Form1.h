@@ -165,7 +165,7 @@ private:
     SampleLogWriter sampleLog_;
     // Takes every colour from outside: picked, pasted, dropped, chosen in a number's readings or
     // in the Samples window.
-    ColourIntake *intake_;
+    ColourIntake *intake_ = nullptr;
     // Each text box's and button's font size before rounding, the base of the next rescaling.
     QHash<const QWidget *, double> unroundedFontSize_;
     // The outer size the program last asked for, and the pixels it came to: while the window
