@@ -38,8 +38,8 @@ QMenu *AddCopyAsMenu(QMenu &menu, Rgb colour) {
         for (const ColourForm form : AllColourForms) {
             if (GroupOf(form) == group) {
                 const ColourFormWords words = ColourFormCaption(form);
-                AddEntry(*copyAs, WriteColour(form, colour), Translated(words.caption),
-                         Translated(words.description));
+                AddEntry(*copyAs, WriteColour(form, colour), DesktopText(words.caption),
+                         DesktopText(words.description));
             }
         }
     }

@@ -12,9 +12,9 @@
 
 namespace tinctara {
 
-// Words marked with QT_TRANSLATE_NOOP("Texts", ...), in the language of the translation
-// installed, as they are where none is.
-QString Translated(const char *text);
+// The floor's words marked with QT_TRANSLATE_NOOP("tinctara::Desktop", ...), in the language of
+// the translation installed, as they are where none is.
+QString DesktopText(const char *text);
 
 // The system's words for an errno value, the same under every LC_MESSAGES.
 QString SystemErrorText(int error);

@@ -351,7 +351,7 @@ void Form1::WriteFileBTN_Click() {
 
 void Form1::showWrittenNote(bool written) {
     // The note stands at the button for a moment, and its description tells a screen reader.
-    const QString note = written ? Translated(WrittenToLogNote) : QString();
+    const QString note = written ? WindowText(WrittenToLogNote) : QString();
     WriteFileBTN->setAccessibleDescription(note);
     QAccessibleEvent changed(WriteFileBTN, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);

@@ -19,21 +19,21 @@ QString HelpHtml() {
     for (const HelpRow &row : HelpRows) {
         html +=
             QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                .arg(Translated(row.keys).toHtmlEscaped(), Translated(row.action).toHtmlEscaped());
+                .arg(WindowText(row.keys).toHtmlEscaped(), WindowText(row.action).toHtmlEscaped());
     }
     return html +
            QStringLiteral("</table><p><a href=\"%1\">%2</a></p>")
-               .arg(QString::fromLatin1(ManualUrl), Translated(ManualLinkCaption).toHtmlEscaped());
+               .arg(QString::fromLatin1(ManualUrl), WindowText(ManualLinkCaption).toHtmlEscaped());
 }
 
 QWidget *MakeHelpWindow() {
     auto *help = new QWidget(nullptr, Qt::Window);
     help->setObjectName("HelpWindow");
     help->setAttribute(Qt::WA_DeleteOnClose);
-    help->setWindowTitle(Translated(HelpTitle));
+    help->setWindowTitle(WindowText(HelpTitle));
     auto *text = new QTextBrowser(help);
     text->setObjectName("HelpText");
-    text->setAccessibleName(Translated(HelpTitle));
+    text->setAccessibleName(WindowText(HelpTitle));
     // The manual opens in the desktop's browser.
     text->setOpenExternalLinks(true);
     text->setHtml(HelpHtml());
@@ -62,7 +62,7 @@ void AddHelpKey(QWidget &window) {
 }
 
 void ShowAbout(QWidget &parent) {
-    QMessageBox::about(&parent, Translated(AboutTitle), AboutText());
+    QMessageBox::about(&parent, WindowText(AboutTitle), AboutText());
 }
 
 } // namespace tinctara

@@ -68,7 +68,7 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
     // The contrast heads the menu as a line to read, which no key or click chooses.
     menu->addAction(contrastLine)->setEnabled(false);
     auto addEntry = [menu, &window](const Entry &entry) {
-        QAction *action = menu->addAction(Translated(entry.caption));
+        QAction *action = menu->addAction(WindowText(entry.caption));
         // Shown in the shortcut column and run by the menu itself (KeyedMenu), never by the
         // window, which has shortcuts of its own.
         action->setShortcut(entry.shortcut);

@@ -42,6 +42,10 @@ QString ModeName(bool whiteTune) {
 
 } // namespace
 
+QString WindowText(const char *text) {
+    return QCoreApplication::translate("Texts", text);
+}
+
 QString WindowCaption() {
     return QStringLiteral("Tinctara Ver  " TINCTARA_VERSION);
 }
@@ -49,11 +53,11 @@ QString WindowCaption() {
 QString AboutText() {
     return QStringLiteral("<p><b>Tinctara " TINCTARA_VERSION "</b></p><p>%1</p><p>%2</p>"
                           "<p><a href=\"%3\">%3</a><br><a href=\"%4\">%5</a></p>")
-        .arg(Translated(QT_TRANSLATE_NOOP("Texts", "Colour values in three notations, a tuned "
+        .arg(WindowText(QT_TRANSLATE_NOOP("Texts", "Colour values in three notations, a tuned "
                                                    "colour and a sample log.")),
-             Translated(QT_TRANSLATE_NOOP("Texts", "Free software under the MIT licence.")),
+             WindowText(QT_TRANSLATE_NOOP("Texts", "Free software under the MIT licence.")),
              QString::fromLatin1(ProjectUrl), QString::fromLatin1(IssuesUrl),
-             Translated(QT_TRANSLATE_NOOP("Texts", "Report a bug")));
+             WindowText(QT_TRANSLATE_NOOP("Texts", "Report a bug")));
 }
 
 QString HexRefusalText(HexRefusal refusal) {

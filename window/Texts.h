@@ -15,6 +15,10 @@
 
 namespace tinctara {
 
+// The window's words marked with QT_TRANSLATE_NOOP("Texts", ...), in the language of the
+// translation installed, as they are where none is.
+QString WindowText(const char *text);
+
 // "Tinctara Ver  " and the project's version, two spaces between.
 QString WindowCaption();
 
