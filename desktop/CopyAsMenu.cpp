@@ -11,15 +11,16 @@
 namespace tinctara {
 namespace {
 
-// The text copied, then a short caption in the menu's shortcut column, so that the menu stays as
-// narrow as a menu; the tooltip says the rest. An entry's text marks an access key with "&" and
-// ends at a tab, which a form's text may hold ("&H000080FF&").
+// The text copied, then a short caption after a dash rather than in the shortcut column, whose
+// width would add to that of the longest text, so that the menu stays as narrow as a menu; the
+// tooltip says the rest. An entry's text marks an access key with "&" and ends at a tab, which a
+// form's text may hold ("&H000080FF&").
 void AddEntry(QMenu &menu, const std::string &copied, const QString &caption,
               const QString &description) {
     const QString text = QString::fromStdString(copied);
     QString shown = text;
     shown.replace(u'&', QStringLiteral("&&")).replace(u'\t', u' ');
-    QAction *entry = menu.addAction(shown + u'\t' + caption);
+    QAction *entry = menu.addAction(shown + QStringLiteral(" \u2014 ") + caption);
     entry->setData(text);
     entry->setToolTip(description);
 }

@@ -10,10 +10,6 @@
 namespace tinctara {
 namespace {
 
-QString Words(const char *source) {
-    return QCoreApplication::translate("Texts", source);
-}
-
 QString ReasonText(const LogFailureReason &reason) {
     using Cause = LogFailureReason::Cause;
     switch (reason.cause) {
@@ -111,21 +107,21 @@ QString TerminalLine(const QString &message) {
 }
 
 QString TranslucentReadingText() {
-    return Words(QT_TRANSLATE_NOOP("Texts", "translucent"));
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "translucent"));
 }
 
 QString MappedReadingCaption() {
-    return Words(QT_TRANSLATE_NOOP("Texts", "outside sRGB, mapped: "));
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "outside sRGB, mapped: "));
 }
 
 QString TranslucentRefusalText() {
-    return Words(QT_TRANSLATE_NOOP("Texts", "The colour is translucent; Tinctara takes opaque "
-                                            "colours only"));
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "The colour is translucent; Tinctara takes opaque "
+                                                 "colours only"));
 }
 
 QString PascalSystemColourText() {
-    return Words(QT_TRANSLATE_NOOP("Texts", "That is a system or palette colour of Pascal and "
-                                            "Delphi, not a colour value"));
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "That is a system or palette colour of Pascal and "
+                                                 "Delphi, not a colour value"));
 }
 
 QString ContrastText(double ratio) {

@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{u"oklch(0.7319 0.1858 52.98)", ParsedOrange},
                       TextCase{u"hwb(30 0% 0%)", ParsedOrange},
                       TextCase{u"$000080FF", ParsedOrange},
-                      TextCase{u"rebeccapurple", QColor(102, 51, 153)},
-                      TextCase{u"≈ darkorange", QColor(255, 140, 0)},
+                      TextCase{u"rebeccapurple", Rgb{102, 51, 153}},
+                      TextCase{u"≈ darkorange", Rgb{255, 140, 0}},
                       TextCase{u"#FFFF8000", AlphaReadings{std::nullopt, Rgb{255, 128, 0}}},
                       TextCase{u"oklch(70% 0.19 55)", OutOfGamut{{244, 118, 0}}}));
 
