@@ -3,11 +3,12 @@
 #include "CommandLineTexts.h"
 #include "Quoted.h"
 #include "exchange/ColourText.h"
+#include "model/ColourForms.h"
 #include "model/ColourTextReading.h"
 #include "model/Contrast.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
-#include "model/InputNotations.h"
+#include "model/InputBoxes.h"
 #include "model/NumberText.h"
 #include "window/Texts.h"
 
@@ -19,12 +20,6 @@
 
 namespace tinctara {
 namespace {
-
-// The steps every convert button runs after its conversion, for the input side.
-ColourReading Completed(ColorState state) {
-    ActUnder255toNotations(state);
-    return {state, {}};
-}
 
 const char *LevelCode(ContrastLevel level) {
     switch (level) {
@@ -38,20 +33,6 @@ const char *LevelCode(ContrastLevel level) {
         return "large-AAA";
     }
     return "";
-}
-
-ColorState StartupState() {
-    ColorState state;
-    SetStartupColours(state);
-    return state;
-}
-
-ColourReading ComponentsReading(int red, int green, int blue) {
-    ColorState state = StartupState();
-    state.InRed = static_cast<int16_t>(red);
-    state.InGreen = static_cast<int16_t>(green);
-    state.InBlue = static_cast<int16_t>(blue);
-    return Completed(state);
 }
 
 // Each reading of a number with the option that gives it.
@@ -124,27 +105,23 @@ std::string RefusalText(ColourTextRefusal refusal, const QString &text) {
 } // namespace
 
 ColourReading ReadHexArgument(const QString &option, const QString &text) {
-    ColorState state = StartupState();
-    const HexRefusal refusal = ActFFto255(state, text.toStdU32String());
-    if (refusal != HexRefusal::None) {
+    const std::variant<Rgb, HexRefusal> read = HexBoxColour(text.toStdU32String());
+    if (const HexRefusal *refusal = std::get_if<HexRefusal>(&read)) {
         return {std::nullopt, CommandLineText(HexArgumentRefusalText)
-                                  .arg(option, Quoted(text), HexRefusalText(refusal))
+                                  .arg(option, Quoted(text), HexRefusalText(*refusal))
                                   .toStdString()};
     }
-    return Completed(state);
+    return {std::get<Rgb>(read), {}};
 }
 
 ColourReading ReadValueArgument(const QString &text) {
-    ColorState state = StartupState();
-    Act1677to255(state, text.toStdU32String());
-    return Completed(state);
+    return {ValueBoxColour(text.toStdU32String()), {}};
 }
 
 ColourReading ReadValueRedHighArgument(const QString &text) {
-    ColorState state = StartupState();
-    Act1677to255(state, text.toStdU32String());
-    std::swap(state.InRed, state.InBlue);
-    return Completed(state);
+    Rgb colour = ValueBoxColour(text.toStdU32String());
+    std::swap(colour.red, colour.blue);
+    return {colour, {}};
 }
 
 ColourReading ReadRgbArgument(const QString &text) {
@@ -154,15 +131,15 @@ ColourReading ReadRgbArgument(const QString &text) {
                                   Quoted(text).toStdString() + " has " +
                                   std::to_string(parts.size())};
     }
-    return ComponentsReading(static_cast<int>(TrimInt255(parts[0].toStdU32String())),
-                             static_cast<int>(TrimInt255(parts[1].toStdU32String())),
-                             static_cast<int>(TrimInt255(parts[2].toStdU32String())));
+    return {ComponentBoxesColour(parts[0].toStdU32String(), parts[1].toStdU32String(),
+                                 parts[2].toStdU32String()),
+            {}};
 }
 
 ColourReading ReadColourArgument(const QString &text) {
     const ColourTextReading reading = ReadColourText(text.toStdU32String());
     if (const Rgb *colour = std::get_if<Rgb>(&reading)) {
-        return ComponentsReading(colour->red, colour->green, colour->blue);
+        return {*colour, {}};
     }
     if (const AmbiguousNumber *readings = std::get_if<AmbiguousNumber>(&reading)) {
         return {std::nullopt, "--colour: " + Quoted(text).toStdString() +
@@ -175,7 +152,7 @@ ColourReading ReadColourArgument(const QString &text) {
     }
     if (const OutOfGamut *outside = std::get_if<OutOfGamut>(&reading)) {
         const Rgb c = outside->mapped;
-        ColourReading mapped = ComponentsReading(c.red, c.green, c.blue);
+        ColourReading mapped{c};
         mapped.note = "--colour: " + Quoted(text).toStdString() +
                       Words(QT_TRANSLATE_NOOP("ColourArgument", " is outside sRGB; mapped to ")) +
                       ComponentsToFF(c.red, c.green, c.blue);
@@ -184,19 +161,21 @@ ColourReading ReadColourArgument(const QString &text) {
     const ColourTextRefusal refusal = std::get<ColourTextRefusal>(reading);
     if (refusal == ColourTextRefusal::NotAForm) {
         if (const std::optional<QColor> named = ColourFromName(text)) {
-            return ComponentsReading(named->red(), named->green(), named->blue());
+            return {Rgb{named->red(), named->green(), named->blue()}, {}};
         }
     }
     return {std::nullopt, RefusalText(refusal, text)};
 }
 
-std::string ColourLine(const ColorState &state) {
-    return state.InFFstr + ' ' + ValueText(state.In1677) + ' ' + ComponentText(state.InRed) + ',' +
-           ComponentText(state.InGreen) + ',' + ComponentText(state.InBlue);
+std::string ColourLine(Rgb colour) {
+    const auto component = [](int value) { return ComponentText(static_cast<int16_t>(value)); };
+    return WriteColour(ColourForm::Hex, colour) + ' ' + WriteColour(ColourForm::Value, colour) +
+           ' ' + component(colour.red) + ',' + component(colour.green) + ',' +
+           component(colour.blue);
 }
 
-std::string ContrastLine(const ColorState &one, const ColorState &other) {
-    const double ratio = ContrastRatio(InputRgb(one), InputRgb(other));
+std::string ContrastLine(Rgb one, Rgb other) {
+    const double ratio = ContrastRatio(one, other);
     std::string line = ContrastRatioText(ratio);
     const std::vector<ContrastLevel> levels = PassedLevels(ratio);
     if (levels.empty()) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The colour options read their text exactly as the window reads its input boxes and the
-// colour texts it takes from other programs: the same model functions, on a scratch ColorState.
+// colour texts it takes from other programs: the same model functions, for the colour alone.
 
-#include "model/ColorState.h"
+#include "model/Rgb.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ namespace tinctara {
 
 // A colour option's reading: the colour, or the one line that refuses the text.
 struct ColourReading {
-    std::optional<ColorState> colour;
+    std::optional<Rgb> colour;
     std::string refusal = {}; // UTF-8
     // A line the user is told beside a colour taken, UTF-8: that it was mapped into sRGB.
     std::string note = {};
@@ -34,11 +34,11 @@ ColourReading ReadRgbArgument(const QString &text);
 // it; a colour outside sRGB is taken as the gamut mapping gives it, with a note saying so.
 ColourReading ReadColourArgument(const QString &text);
 
-// The input colour as one line of --print: "RRGGBB N R,G,B".
-std::string ColourLine(const ColorState &state);
+// The colour as one line of --print: "RRGGBB N R,G,B".
+std::string ColourLine(Rgb colour);
 
-// The contrast of two states' input colours as one line of --contrast: the ratio rounded down
-// to hundredths and the levels it passes, "4.54:1 AA large-AA large-AAA", or "1.00:1 none".
-std::string ContrastLine(const ColorState &one, const ColorState &other);
+// The contrast of two colours as one line of --contrast: the ratio rounded down to hundredths
+// and the levels it passes, "4.54:1 AA large-AA large-AAA", or "1.00:1 none".
+std::string ContrastLine(Rgb one, Rgb other);
 
 } // namespace tinctara

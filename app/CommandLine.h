@@ -34,10 +34,10 @@ public:
     int answerWithoutWindow() const;
 
     // The colour the window starts with, if one was given.
-    const std::optional<ColorState> &colour() const { return reading_.colour; }
+    const std::optional<Rgb> &colour() const { return reading_.colour; }
     bool prints() const { return parser_.isSet(print_); }
     // What --print prints for the colour, in the format --format chose.
-    std::string printedLine(const ColorState &state) const { return printFormat_.line(state); }
+    std::string printedLine(Rgb colour) const { return printFormat_.line(colour); }
     // Whether the input colour is to be picked from the screen before the window shows.
     bool picks() const { return parser_.isSet(pick_); }
     // The value of Qt's -platform option, empty when not given.

@@ -1,7 +1,7 @@
 #include "DisplayProbe.h"
 
 #include "Quoted.h"
-#include "samples/SamplesTexts.h"
+#include "desktop/DesktopTexts.h"
 #include "window/Texts.h"
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "PrintFormat.h"
 
 #include "ColourArgument.h"
-#include "exchange/ColourFormsFileReading.h"
+#include "desktop/ColourFormsFileReading.h"
 #include "model/ColourTemplate.h"
 #include "window/Texts.h"
 
@@ -69,15 +69,14 @@ std::optional<PrintFormat> PrintFormat::named(const QString &text, const UserCol
     return format;
 }
 
-std::string PrintFormat::line(const ColorState &state) const {
-    const Rgb colour{state.InRed, state.InGreen, state.InBlue};
+std::string PrintFormat::line(Rgb colour) const {
     if (form_) {
         return WriteColour(*form_, colour);
     }
     if (template_) {
         return ExpandColourTemplate(*template_, colour);
     }
-    return ColourLine(state);
+    return ColourLine(colour);
 }
 
 std::string FormatList(const UserColourForms &user) {

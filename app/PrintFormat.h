@@ -2,7 +2,6 @@
 
 // What --print writes for a colour, as --format chooses it, and the list of --list-formats.
 
-#include "model/ColorState.h"
 #include "model/ColourForms.h"
 #include "model/ColourFormsFile.h"
 
@@ -31,7 +30,7 @@ public:
     // text with a "{"; none of these gives no format.
     static std::optional<PrintFormat> named(const QString &text, const UserColourForms &user);
 
-    std::string line(const ColorState &state) const;
+    std::string line(Rgb colour) const;
 
 private:
     std::optional<ColourForm> form_;

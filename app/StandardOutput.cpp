@@ -1,7 +1,7 @@
 #include "StandardOutput.h"
 
 #include "CommandLine.h"
-#include "samples/SamplesTexts.h"
+#include "desktop/DesktopTexts.h"
 #include "window/Texts.h"
 
 #include <cerrno>

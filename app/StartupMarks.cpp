@@ -1,6 +1,6 @@
 #include "StartupMarks.h"
 
-#include "window/FirstPaint.h"
+#include "desktop/FirstPaint.h"
 
 #include <QTimer>
 #include <QWidget>

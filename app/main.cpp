@@ -3,7 +3,8 @@
 #include "PickAtStart.h"
 #include "StandardOutput.h"
 #include "StartupMarks.h"
-#include "window/ApplicationIdentity.h"
+#include "desktop/ApplicationIdentity.h"
+#include "model/ColourForms.h"
 #include "window/Form1.h"
 
 #include <QApplication>
@@ -54,12 +55,13 @@ int main(int argc, char *argv[]) {
             return tinctara::CommandLine::NotPicked;
         }
         if (command.prints()) {
-            tinctara::WriteOut(QString::fromStdString(command.printedLine(window.colorState())) +
+            tinctara::WriteOut(QString::fromStdString(command.printedLine(window.inputColour())) +
                                '\n');
             return tinctara::FinishStandardOutput(0);
         }
     } else if (command.colour()) {
-        window.enterHexColour(QString::fromStdString(command.colour()->InFFstr));
+        window.enterHexColour(QString::fromStdString(
+            tinctara::WriteColour(tinctara::ColourForm::Hex, *command.colour())));
     }
     tinctara::UseIconsAfterFirstPaint(window);
     tinctara::MarkFirstPaint(window);
@@ -67,7 +69,8 @@ int main(int argc, char *argv[]) {
     tinctara::MarkStartup("window shown");
     const int status = application.exec();
     if (command.prints()) {
-        tinctara::WriteOut(QString::fromStdString(command.printedLine(window.colorState())) + '\n');
+        tinctara::WriteOut(QString::fromStdString(command.printedLine(window.inputColour())) +
+                           '\n');
     }
     return tinctara::FinishStandardOutput(status);
 }

@@ -3,10 +3,9 @@
 // it, which must stay well under a tenth of a second however long the file is once it has been
 // read (the file is read again only when it changed, and the menu lists a bounded number).
 
+#include "desktop/CopyAsMenu.h"
 #include "model/ColourFormsFile.h"
-#include "window/CopyAsMenu.h"
 
-#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -64,12 +63,12 @@ void BM_CopyAsOpening(benchmark::State &bench) {
     const FormsFolder folder(static_cast<int>(bench.range(0)));
     {
         QMenu first;
-        AddCopyAsEntries(first, first, QColor(255, 128, 0));
+        AddCopyAsMenu(first, Rgb{255, 128, 0});
     }
     for (auto _ : bench) {
         QMenu menu;
-        AddCopyAsEntries(menu, menu, QColor(255, 128, 0));
-        bench.counters["entries"] = static_cast<double>(menu.actions().size());
+        const QMenu *copyAs = AddCopyAsMenu(menu, Rgb{255, 128, 0});
+        bench.counters["entries"] = static_cast<double>(copyAs->actions().size());
     }
 }
 BENCHMARK(BM_CopyAsOpening)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);

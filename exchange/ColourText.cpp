@@ -1,6 +1,6 @@
 #include "ColourText.h"
 
-#include "RgbColour.h"
+#include "desktop/QtRgb.h"
 
 namespace tinctara {
 
@@ -22,7 +22,7 @@ std::optional<QColor> ColourFromName(QStringView text) {
 std::optional<HandedColour> ColourFromText(QStringView text) {
     const ColourTextReading reading = ReadColourText(text.toString().toStdU32String());
     if (const Rgb *colour = std::get_if<Rgb>(&reading)) {
-        return ColourOf(*colour);
+        return *colour;
     }
     if (const AmbiguousNumber *readings = std::get_if<AmbiguousNumber>(&reading)) {
         return *readings;
@@ -36,7 +36,7 @@ std::optional<HandedColour> ColourFromText(QStringView text) {
     switch (std::get<ColourTextRefusal>(reading)) {
     case ColourTextRefusal::NotAForm:
         if (const std::optional<QColor> named = ColourFromName(text)) {
-            return *named;
+            return RgbFromQColor(*named);
         }
         break;
     case ColourTextRefusal::Translucent:

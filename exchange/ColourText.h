@@ -14,7 +14,7 @@ namespace tinctara {
 // that it leaves to be read in more than one way, a colour from outside sRGB mapped into it, or
 // a refusal whose reason the user must hear (translucent, a Pascal system colour).
 using HandedColour =
-    std::variant<QColor, AmbiguousNumber, AlphaReadings, OutOfGamut, ColourTextRefusal>;
+    std::variant<Rgb, AmbiguousNumber, AlphaReadings, OutOfGamut, ColourTextRefusal>;
 
 // A colour name that QColor knows, as a whole opaque colour; blanks around the name do not
 // count. QColor's "#" texts with alpha or more bits are no name and hold no colour.

@@ -1,12 +1,14 @@
 #include "ColourTransfer.h"
 
-#include "ColourNotations.h"
 #include "X11ColourReading.h"
+#include "desktop/ColourNotations.h"
+#include "desktop/QtRgb.h"
 
 #include <QClipboard>
 #include <QDrag>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
 #include <QRgba64>
@@ -65,7 +67,7 @@ std::optional<HandedColour> ColourFromMimeData(const QMimeData *data) {
         return std::nullopt;
     }
     if (const std::optional<QColor> colour = XColorOf(*data)) {
-        return *colour;
+        return RgbFromQColor(*colour);
     }
     if (data->hasText()) {
         return ColourFromText(data->text());
@@ -75,6 +77,12 @@ std::optional<HandedColour> ColourFromMimeData(const QMimeData *data) {
 
 void CopyColour(const QColor &colour, const QString &text) {
     QGuiApplication::clipboard()->setMimeData(ColourMimeData(colour, text));
+}
+
+void CopyChosenEntry(QMenu &menu, const QColor &colour) {
+    QObject::connect(&menu, &QMenu::triggered, &menu, [colour](const QAction *entry) {
+        CopyColour(colour, entry->data().toString());
+    });
 }
 
 void ReadClipboardColour(QObject *context, ColourAnswer answer) {

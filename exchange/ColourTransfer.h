@@ -13,6 +13,7 @@
 #include <optional>
 
 class QDropEvent;
+class QMenu;
 class QMimeData;
 class QObject;
 class QWidget;
@@ -34,6 +35,10 @@ std::optional<HandedColour> ColourFromMimeData(const QMimeData *data);
 
 // Puts the colour and the text on the clipboard.
 void CopyColour(const QColor &colour, const QString &text);
+
+// Copies the colour with the text that the menu's chosen entry carries as its data, as the
+// Copy As submenu's entries do (desktop/CopyAsMenu.h).
+void CopyChosenEntry(QMenu &menu, const QColor &colour);
 
 // How reading another program's colour ends: with what it holds, or with none.
 using ColourAnswer = std::function<void(std::optional<HandedColour>)>;

@@ -1,6 +1,7 @@
 #include "X11ColourReading.h"
 
-#include "X11Connection.h"
+#include "desktop/QtRgb.h"
+#include "desktop/X11Connection.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -57,7 +58,7 @@ std::optional<HandedColour> FromXColor(const QByteArray &bytes, uint8_t format) 
         return std::nullopt;
     }
     if (const std::optional<QColor> colour = ColourFromXColor(bytes)) {
-        return *colour;
+        return RgbFromQColor(*colour);
     }
     return std::nullopt;
 }

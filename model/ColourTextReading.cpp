@@ -163,7 +163,7 @@ ColourTextReading Hsl(const Parts &parts) {
     if (parts[0] > 360 || parts[1] > 100 || parts[2] > 100) {
         return ColourTextRefusal::HslOutOfRange;
     }
-    return RgbOf(
+    return RgbOfHsl(
         {static_cast<int>(parts[0]), static_cast<int>(parts[1]), static_cast<int>(parts[2])});
 }
 

@@ -57,7 +57,7 @@ WholeHsl HslOf(Rgb colour) {
     return hsl;
 }
 
-Rgb RgbOf(WholeHsl hsl) {
+Rgb RgbOfHsl(WholeHsl hsl) {
     return {Component(hsl, 0), Component(hsl, 8), Component(hsl, 4)};
 }
 

@@ -23,7 +23,7 @@ WholeHsl HslOf(Rgb colour);
 
 // The 8-bit colour nearest to the HSL, each component rounded half up: hue 0..360,
 // saturation and lightness 0..100.
-Rgb RgbOf(WholeHsl hsl);
+Rgb RgbOfHsl(WholeHsl hsl);
 
 // The colour's HSV (also called HSB) in whole numbers, rounded half up as HSL is: what hsv()
 // shows. A grey has hue and saturation 0; black has value 0.

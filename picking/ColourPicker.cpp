@@ -1,8 +1,8 @@
 #include "ColourPicker.h"
 
-#include "Platform.h"
 #include "PortalColourPicker.h"
 #include "ScreenPicker.h"
+#include "desktop/Platform.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "Magnifier.h"
 
 #include "MagnifierGeometry.h"
-#include "exchange/ColourNameText.h"
-#include "exchange/ColourNotations.h"
-#include "exchange/RgbColour.h"
+#include "desktop/ColourNameText.h"
+#include "desktop/ColourNotations.h"
+#include "desktop/QtRgb.h"
 #include "model/EdgeContrast.h"
 
 #include <QPainter>
@@ -85,10 +85,10 @@ QImage Magnifier::picture() const {
                          .convertToFormat(QImage::Format_RGB32);
     // Around the centre pixel, over its neighbours' edges, so all of the centre shows.
     const QColor centre = pixels_.pixelColor(MagnifierReach, MagnifierReach);
-    const Rgb frame = CentreFrameColour(RgbOf(centre));
+    const Rgb frame = CentreFrameColour(RgbFromQColor(centre));
     const int thickness = std::max(1, zoom_ / 4);
     const QRect cell(MagnifierReach * zoom_, MagnifierReach * zoom_, zoom_, zoom_);
-    const QColor colour = ColourOf(frame);
+    const QColor colour = QColorFromRgb(frame);
     const QRect outer = cell.adjusted(-thickness, -thickness, thickness, thickness);
     QPainter painter(&picture);
     painter.fillRect(outer.left(), outer.top(), outer.width(), thickness, colour);
@@ -116,8 +116,8 @@ void Magnifier::paintEvent(QPaintEvent *) {
     const QRect caption(0, height() - captionHeight(), width(), captionHeight());
     painter.setPen(palette().color(QPalette::WindowText));
     // A long name is cut short rather than widening the magnifier as the pointer moves.
-    const QString name =
-        fontMetrics().elidedText(ColourNameText(RgbOf(centre)), Qt::ElideRight, width() - 4);
+    const QString name = fontMetrics().elidedText(ColourNameText(RgbFromQColor(centre)),
+                                                  Qt::ElideRight, width() - 4);
     painter.drawText(caption, Qt::AlignCenter,
                      notations.hex + '\n' + notations.value + '\n' + name);
 }

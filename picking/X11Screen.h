@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PickFailure.h"
-#include "exchange/X11Connection.h"
+#include "desktop/X11Connection.h"
 
 #include <QImage>
 #include <QPoint>

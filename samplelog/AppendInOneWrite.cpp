@@ -1,4 +1,4 @@
-#include "samplelog/AppendInOneWrite.h"
+#include "AppendInOneWrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

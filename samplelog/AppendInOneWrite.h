@@ -1,6 +1,6 @@
 #pragma once
 
-#include "samplelog/SampleLogFailure.h"
+#include "SampleLogFailure.h"
 
 #include <sys/types.h>
 

@@ -1,4 +1,4 @@
-#include "samplelog/CodePage.h"
+#include "CodePage.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>

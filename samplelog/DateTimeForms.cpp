@@ -1,4 +1,4 @@
-#include "samplelog/DateTimeForms.h"
+#include "DateTimeForms.h"
 
 #include <unicode/timezone.h>
 #include <unicode/ures.h>

@@ -1,4 +1,4 @@
-#include "samplelog/LocalClock.h"
+#include "LocalClock.h"
 
 #include <ctime>
 

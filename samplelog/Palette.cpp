@@ -1,4 +1,4 @@
-#include "samplelog/Palette.h"
+#include "Palette.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

@@ -4,7 +4,7 @@
 // text; each entry is named after the comment, or after the date and time when the comment is
 // empty. Every file is UTF-8 with LF line ends.
 
-#include "samplelog/SampleRecord.h"
+#include "SampleRecord.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "samplelog/ReadOnlyFile.h"
+#include "ReadOnlyFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

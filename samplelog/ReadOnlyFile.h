@@ -1,6 +1,6 @@
 #pragma once
 
-#include "samplelog/LogReadFailure.h"
+#include "LogReadFailure.h"
 
 #include <sys/types.h>
 

@@ -1,4 +1,4 @@
-#include "samplelog/RecordScan.h"
+#include "RecordScan.h"
 
 #include "model/NumberText.h"
 

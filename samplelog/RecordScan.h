@@ -6,7 +6,7 @@
 // locale can have puts an ASCII comma or line feed inside a character, so the bytes are split
 // as they are.
 
-#include "samplelog/SampleRecord.h"
+#include "SampleRecord.h"
 
 #include <array>
 #include <cstddef>

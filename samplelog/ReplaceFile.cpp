@@ -1,4 +1,4 @@
-#include "samplelog/ReplaceFile.h"
+#include "ReplaceFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "samplelog/SampleLogReader.h"
+#include "SampleLogReader.h"
 
-#include "samplelog/RecordScan.h"
+#include "RecordScan.h"
 
 #include <unicode/unistr.h>
 

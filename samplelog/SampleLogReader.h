@@ -1,10 +1,10 @@
 #pragma once
 
-#include "samplelog/CodePage.h"
-#include "samplelog/LogReadFailure.h"
-#include "samplelog/ReadOnlyFile.h"
-#include "samplelog/RecordScan.h"
-#include "samplelog/SampleRecord.h"
+#include "CodePage.h"
+#include "LogReadFailure.h"
+#include "ReadOnlyFile.h"
+#include "RecordScan.h"
+#include "SampleRecord.h"
 
 #include <cstddef>
 #include <cstdint>

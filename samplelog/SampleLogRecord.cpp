@@ -1,4 +1,4 @@
-#include "samplelog/SampleLogRecord.h"
+#include "SampleLogRecord.h"
 
 #include "model/NumberText.h"
 

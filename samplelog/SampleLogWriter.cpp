@@ -1,9 +1,9 @@
-#include "samplelog/SampleLogWriter.h"
+#include "SampleLogWriter.h"
 
-#include "samplelog/AppendInOneWrite.h"
-#include "samplelog/CodePage.h"
-#include "samplelog/DateTimeForms.h"
-#include "samplelog/SampleLogRecord.h"
+#include "AppendInOneWrite.h"
+#include "CodePage.h"
+#include "DateTimeForms.h"
+#include "SampleLogRecord.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "LocalClock.h"
+#include "SampleLogFailure.h"
 #include "model/ColorState.h"
-#include "samplelog/LocalClock.h"
-#include "samplelog/SampleLogFailure.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "samplelog/SampleRecord.h"
+#include "SampleRecord.h"
 
 #include "model/NumberText.h"
 

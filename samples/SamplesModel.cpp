@@ -1,8 +1,9 @@
 #include "SamplesModel.h"
 
 #include "SamplesTexts.h"
-#include "exchange/ColourNameText.h"
-#include "exchange/ColourNotations.h"
+#include "desktop/ColourNameText.h"
+#include "desktop/ColourNotations.h"
+#include "desktop/QtRgb.h"
 #include "exchange/ColourTransfer.h"
 
 #include <QApplication>
@@ -43,8 +44,8 @@ QIcon SwatchIcon(const QColor &colour) {
 
 } // namespace
 
-QColor ColourOf(const LoggedColour &side) {
-    return QColor(side.hexRed(), side.hexGreen(), side.hexBlue());
+Rgb RgbFromLogged(const LoggedColour &side) {
+    return {side.hexRed(), side.hexGreen(), side.hexBlue()};
 }
 
 SamplesModel::SamplesModel(std::string path, QObject *parent)
@@ -282,7 +283,7 @@ QVariant SamplesModel::data(const QModelIndex &index, int role) const {
         return hexColumn ? QString::fromStdString(side.hex) : QString::number(side.value);
     case Qt::DecorationRole:
         if (hexColumn) {
-            const QColor colour = ColourOf(side);
+            const QColor colour = QColorFromRgb(RgbFromLogged(side));
             if (const QIcon *icon = swatches_.object(colour.rgb())) {
                 return *icon;
             }
@@ -341,7 +342,7 @@ QMimeData *SamplesModel::mimeData(const QModelIndexList &indexes) const {
     if (!dragged) {
         return nullptr;
     }
-    const QColor colour = ColourOf(dragged->input);
+    const QColor colour = QColorFromRgb(RgbFromLogged(dragged->input));
     return ColourMimeData(colour, NotationsOf(colour).hex);
 }
 

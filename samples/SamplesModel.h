@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SamplesTexts.h"
+#include "model/Rgb.h"
 #include "samplelog/SampleLogReader.h"
 
 #include <QAbstractTableModel>
@@ -88,6 +89,6 @@ private:
 };
 
 // The colour a logged side stands for: its hex text's.
-QColor ColourOf(const LoggedColour &side);
+Rgb RgbFromLogged(const LoggedColour &side);
 
 } // namespace tinctara

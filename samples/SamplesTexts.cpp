@@ -1,17 +1,10 @@
 #include "SamplesTexts.h"
 
+#include "desktop/DesktopTexts.h"
+
 #include <QCoreApplication>
 
-#include <cstring>
-
 namespace tinctara {
-// strerror would follow LC_MESSAGES; the line must read the same everywhere.
-QString SystemErrorText(int error) {
-    const char *description = strerrordesc_np(error);
-    return description != nullptr ? QString(description)
-                                  : QStringLiteral("Unknown error %1").arg(error);
-}
-
 QString LogReadFailureText(const LogReadFailure &failure) {
     using Cause = LogReadFailure::Cause;
     switch (failure.cause) {

@@ -11,9 +11,6 @@
 
 namespace tinctara {
 
-// The system's words for an errno value, the same under every LC_MESSAGES.
-QString SystemErrorText(int error);
-
 // Why the log could not be read, as one clause: "it is a folder", "Permission denied".
 QString LogReadFailureText(const LogReadFailure &failure);
 

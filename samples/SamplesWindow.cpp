@@ -4,7 +4,9 @@
 #include "PaletteExport.h"
 #include "SamplesModel.h"
 #include "SamplesTexts.h"
-#include "exchange/ColourNotations.h"
+#include "desktop/ColourNotations.h"
+#include "desktop/CopyAsMenu.h"
+#include "desktop/QtRgb.h"
 #include "exchange/ColourTransfer.h"
 
 #include <QCoreApplication>
@@ -194,7 +196,7 @@ bool SamplesWindow::eventFilter(QObject *watched, QEvent *event) {
 
 void SamplesWindow::chooseRow(const QModelIndex &index) {
     if (const std::optional<SampleRecord> record = model_->record(index.row())) {
-        emit colourChosen(ColourOf(record->input));
+        emit colourChosen(RgbFromLogged(record->input));
     }
 }
 
@@ -207,16 +209,17 @@ void SamplesWindow::openRowMenu(QPoint at) {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName("SamplesRowMenu");
-    const QColor input = ColourOf(record->input);
-    const QColor output = ColourOf(record->output);
+    const Rgb input = RgbFromLogged(record->input);
+    const Rgb output = RgbFromLogged(record->output);
     connect(menu->addAction(UseInputCaption), &QAction::triggered, this,
             [this, input] { emit colourChosen(input); });
     connect(menu->addAction(UseOutputCaption), &QAction::triggered, this,
             [this, output] { emit colourChosen(output); });
     menu->addSeparator();
-    for (const auto &[caption, colour] :
+    for (const auto &[caption, rgb] :
          {std::pair{CopyInputCaption, input}, std::pair{CopyOutputCaption, output}}) {
         QMenu *copy = menu->addMenu(caption);
+        const QColor colour = QColorFromRgb(rgb);
         const ColourNotations notations = NotationsOf(colour);
         for (const auto &[form, text] :
              {std::pair{CopyHexFormCaption, notations.hex},
@@ -225,9 +228,8 @@ void SamplesWindow::openRowMenu(QPoint at) {
             connect(copy->addAction(form), &QAction::triggered, this,
                     [copied = colour, copiedText = text] { CopyColour(copied, copiedText); });
         }
-        if (moreCopyEntries_) {
-            moreCopyEntries_(*copy, colour);
-        }
+        // A row's colours copy in the same forms as a swatch's.
+        CopyChosenEntry(*AddCopyAsMenu(*copy, rgb), colour);
     }
     menu->popup(table_->viewport()->mapToGlobal(at));
 }

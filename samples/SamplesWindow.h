@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaletteExport.h"
+#include "model/Rgb.h"
 #include "samplelog/SampleLogReader.h"
 
 #include <QColor>
@@ -9,14 +10,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-
-class QMenu;
 
 namespace tinctara {
 
@@ -36,14 +33,9 @@ public:
     // Shows the window in front, opening the log at the first call.
     void present();
 
-    // Adds further copy entries for a colour to a row's copy submenu: the window's own colour
-    // forms, whose words this part does not hold.
-    using CopyEntries = std::function<void(QMenu &copyMenu, const QColor &colour)>;
-    void setMoreCopyEntries(CopyEntries addEntries) { moreCopyEntries_ = std::move(addEntries); }
-
 signals:
     // The user asked for this colour as the input colour.
-    void colourChosen(const QColor &colour);
+    void colourChosen(Rgb colour);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,7 +70,6 @@ private:
     QTimer followTimer_;
     bool opened_ = false;
     PaletteExport *exporting_ = nullptr; // while an export runs
-    CopyEntries moreCopyEntries_;
 };
 
 } // namespace tinctara

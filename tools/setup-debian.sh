@@ -28,6 +28,7 @@ test_packages=(
     build-essential
     clang
     clang-format
+    codespell
     dbus-daemon
     debhelper
     desktop-file-utils

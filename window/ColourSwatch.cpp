@@ -2,8 +2,8 @@
 
 #include "EdgePainting.h"
 #include "Texts.h"
-#include "exchange/ColourNameText.h"
-#include "exchange/ColourNotations.h"
+#include "desktop/ColourNameText.h"
+#include "desktop/ColourNotations.h"
 #include "exchange/ColourTransfer.h"
 
 #include <QApplication>
@@ -47,7 +47,7 @@ void ColourSwatch::describe() {
     // A screen reader cannot see the fill: the description names it and states it in all three
     // notations.
     const ColourNotations notations = NotationsOf(colour_);
-    const QString nameLine = ColourNameLine(RgbOf(colour_));
+    const QString nameLine = ColourNameLine(RgbFromQColor(colour_));
     setToolTip(SwatchToolTip(usage_, nameLine, contrastLine_));
     setAccessibleDescription(SwatchDescription(nameLine, colour_.red(), colour_.green(),
                                                colour_.blue(), notations.value, notations.hex,
@@ -72,19 +72,19 @@ void ColourSwatch::paintEvent(QPaintEvent *) {
 }
 
 void ColourSwatch::paintEdge(QPainter &painter, const QColor &shown) const {
-    const Rgb fill = RgbOf(shown);
-    const Rgb window = RgbOf(palette(), QPalette::Window);
+    const Rgb fill = RgbFromQColor(shown);
+    const Rgb window = RgbFromPalette(palette(), QPalette::Window);
     if (hasFocus()) {
         // Text and window colours contrast by design, so one of them stands out against any fill
         // that the selection colour does not.
         DrawRing(painter, rect(),
-                 FirstStandingOut({RgbOf(palette(), QPalette::Highlight),
-                                   RgbOf(palette(), QPalette::WindowText), window},
+                 FirstStandingOut({RgbFromPalette(palette(), QPalette::Highlight),
+                                   RgbFromPalette(palette(), QPalette::WindowText), window},
                                   fill),
                  2);
     } else if (!StandsOut(fill, window)) {
-        DrawRing(painter, rect(), EdgeColour(fill, window, RgbOf(palette(), QPalette::WindowText)),
-                 1);
+        DrawRing(painter, rect(),
+                 EdgeColour(fill, window, RgbFromPalette(palette(), QPalette::WindowText)), 1);
     }
 }
 
@@ -126,6 +126,11 @@ void ColourSwatch::keyPressEvent(QKeyEvent *event) {
     const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
     if (menuKey || shiftF10) {
         emit menuRequested(mapToGlobal(rect().center()));
+        return;
+    }
+    // The menu's Copy RRGGBB, by its shortcut.
+    if (event->matches(QKeySequence::Copy)) {
+        CopyColour(colour_, NotationsOf(colour_).hex);
         return;
     }
     QWidget::keyPressEvent(event);

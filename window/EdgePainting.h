@@ -2,7 +2,7 @@
 
 // What the frame style and the swatches share to paint an edge that stands out.
 
-#include "exchange/RgbColour.h"
+#include "desktop/QtRgb.h"
 #include "model/EdgeContrast.h"
 
 #include <QColor>
@@ -13,7 +13,8 @@ class QPainter;
 
 namespace tinctara {
 
-Rgb RgbOf(const QPalette &palette, QPalette::ColorRole role);
+// The colour the palette gives the role, as an 8-bit colour.
+Rgb RgbFromPalette(const QPalette &palette, QPalette::ColorRole role);
 
 // A ring of whole pixels of the colour, the given number of pixels wide, inside the rectangle.
 void DrawRing(QPainter &painter, QRect rect, Rgb colour, int width);

@@ -1,24 +1,25 @@
 #include "Form1.h"
 
+#include "ColourIntake.h"
 #include "ColourSwatch.h"
 #include "ControlTable.h"
-#include "CopyAsMenu.h"
 #include "FrameStyle.h"
+#include "HelpWindow.h"
 #include "MessageBox.h"
 #include "SwatchMenu.h"
 #include "Texts.h"
-#include "exchange/ColourNotations.h"
-#include "exchange/ColourTransfer.h"
+#include "desktop/DesktopTexts.h"
 #include "model/BrightnessTuning.h"
+#include "model/ColourForms.h"
 #include "model/Contrast.h"
 #include "model/ContrastTuning.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
 #include "model/InputNotations.h"
 #include "model/NumberText.h"
-#include "picking/ColourPicker.h"
 #include "samples/SamplesWindow.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QSlider>
+#include <QToolTip>
 
 #include <cmath>
 #include <cstdio>
@@ -42,6 +44,8 @@ namespace {
 
 constexpr double StartupOuterWidth = 6460;
 constexpr double StartupOuterHeight = 8660;
+// How long the note that the log was written stays at Write to Log.
+constexpr int WrittenNoteMs = 4000;
 
 // The component each input slider sets, in the order of InputSlider.
 constexpr int16_t ColorState::*InputComponents[] = {&ColorState::InRed, &ColorState::InGreen,
@@ -66,12 +70,19 @@ auto NotificationOf(const QCheckBox *) {
 
 Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
     : QWidget(parent), sampleLog_(std::move(sampleLog)) {
+    // Made in the body: a child's arrival reaches Form1::event, which reads the members.
+    intake_ = new ColourIntake(*this);
     createControls();
     Form_Load();
+    // Every colour from outside takes the path of typed hex text.
+    connect(intake_, &ColourIntake::arrived, this, [this](Rgb colour) {
+        enterHexColour(QString::fromStdString(WriteColour(ColourForm::Hex, colour)));
+    });
     // No access key of the window's captions is Ctrl+L; a shortcut of its own leaves them all.
     auto *samplesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     samplesKey->setContext(Qt::WindowShortcut);
     connect(samplesKey, &QShortcut::activated, this, &Form1::openSamples);
+    AddHelpKey(*this);
 }
 
 Form1::~Form1() = default;
@@ -209,7 +220,8 @@ void Form1::enterHexColour(const QString &hexText) {
 
 void Form1::openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition) {
     OpenSwatchMenu(*this, swatch.colour(), swatch.contrastLine(),
-                   {[this] { pickFromScreen(); }, [this, &swatch] { pasteColour(swatch); },
+                   {[this] { intake_->pickFromScreen(*InCLRPIC); },
+                    [this, &swatch] { intake_->paste(swatch.mapToGlobal(swatch.rect().center())); },
                     [this](double target) { tuneForContrast(target); }, [this] { openSamples(); }},
                    globalPosition);
 }
@@ -234,75 +246,18 @@ void Form1::openSamples() {
     if (!samples_) {
         samples_ = std::make_unique<SamplesWindow>();
         UseFrameStyle(*samples_);
-        // A row's colours copy in the same forms as a swatch's.
-        samples_->setMoreCopyEntries(
-            [](QMenu &copyMenu, const QColor &colour) { AddCopyAsMenu(copyMenu, colour); });
-        connect(samples_.get(), &SamplesWindow::colourChosen, this, &Form1::enterColour);
+        intake_->takeChosen(*samples_);
+        AddHelpKey(*samples_);
     }
     samples_->present();
 }
 
-void Form1::pickFromScreen() {
-    ColourPicker *picker = NewColourPicker(*InCLRPIC);
-    // The input swatch shows the colour under the pointer while a pick follows it.
-    connect(picker, &ColourPicker::hovered, InCLRPIC, &ColourSwatch::preview);
-    connect(picker, &ColourPicker::hoverEnded, InCLRPIC, &ColourSwatch::endPreview);
-    takePickedColour(*picker);
-    copyPickedColour(*picker);
-    connect(picker, &ColourPicker::failed, this,
-            [this](PickFailure reason) { ShowMessage(this, PickFailureText(reason)); });
-    picker->start();
-}
-
 void Form1::takePickedColour(ColourPicker &picker) {
-    connect(&picker, &ColourPicker::picked, this, &Form1::enterColour);
+    intake_->takePick(picker);
 }
 
 void Form1::copyPickedColour(ColourPicker &picker) {
-    // C during a pick copies the colour as the menu's Copy RRGGBB does.
-    connect(&picker, &ColourPicker::copyAsked, this,
-            [](const QColor &colour) { CopyColour(colour, NotationsOf(colour).hex); });
-}
-
-void Form1::pasteColour(const ColourSwatch &swatch) {
-    const QPoint at = swatch.mapToGlobal(swatch.rect().center());
-    ReadClipboardColour(this, [this, at](const std::optional<HandedColour> &handed) {
-        takeHandedColour(handed, at, ClipboardRefusalText);
-    });
-}
-
-void Form1::takeHandedColour(const std::optional<HandedColour> &handed, QPoint globalPosition,
-                             const char *refusal) {
-    if (!handed) {
-        ShowMessage(this, refusal);
-        return;
-    }
-    if (const QColor *colour = std::get_if<QColor>(&*handed)) {
-        enterColour(*colour);
-        return;
-    }
-    if (const ColourTextRefusal *reason = std::get_if<ColourTextRefusal>(&*handed)) {
-        ShowMessage(this, *reason == ColourTextRefusal::Translucent ? TranslucentRefusalText()
-                                                                    : PascalSystemColourText());
-        return;
-    }
-    std::vector<ReadingLine> lines;
-    if (const AmbiguousNumber *number = std::get_if<AmbiguousNumber>(&*handed)) {
-        lines = ReadingLinesOf(*number);
-    } else if (const AlphaReadings *alpha = std::get_if<AlphaReadings>(&*handed)) {
-        lines = ReadingLinesOf(*alpha);
-    } else {
-        lines = ReadingLinesOf(std::get<OutOfGamut>(*handed));
-    }
-    OpenReadingMenu(*this, lines, lastNumberReading_, globalPosition,
-                    [this](NumberReading kind, const QColor &chosen) {
-                        lastNumberReading_ = kind;
-                        enterColour(chosen);
-                    });
-}
-
-void Form1::enterColour(const QColor &colour) {
-    enterHexColour(NotationsOf(colour).hex);
+    intake_->copyPick(picker);
 }
 
 void Form1::refreshInputSide() {
@@ -378,15 +333,33 @@ void Form1::WriteFileBTN_Click() {
     // Both records hold the colours of the press: a colour from outside may still arrive while
     // a failure message is up.
     const ColorState pressed = state_;
+    showWrittenNote(false);
+    bool written = true;
     for (const char *fileName : {"ColorSMP.TXT", SamplesLogName}) {
         const std::optional<SampleLogFailure> failure =
             sampleLog_.AppendFile(pressed, CommentTXT->text().toStdString(), fileName);
+        written = written && !failure;
         if (failure) {
             const QString message = SampleLogFailureText(*failure);
             // A user who started the program from a terminal sees it there as well.
             std::fprintf(stderr, "%s\n", TerminalLine(message).toUtf8().constData());
             ShowMessage(this, message);
         }
+    }
+    showWrittenNote(written);
+}
+
+void Form1::showWrittenNote(bool written) {
+    // The note stands at the button for a moment, and its description tells a screen reader.
+    const QString note = written ? WindowText(WrittenToLogNote) : QString();
+    WriteFileBTN->setAccessibleDescription(note);
+    QAccessibleEvent changed(WriteFileBTN, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    if (written) {
+        QToolTip::showText(WriteFileBTN->mapToGlobal(QPoint(0, WriteFileBTN->height())), note,
+                           WriteFileBTN, {}, WrittenNoteMs);
+    } else {
+        QToolTip::hideText();
     }
 }
 
@@ -469,18 +442,7 @@ void Form1::dropEvent(QDropEvent *event) {
         return;
     }
     event->acceptProposedAction();
-    const QPoint at = mapToGlobal(event->position().toPoint());
-    ReadDroppedColour(*event, *this, [this, at](const std::optional<HandedColour> &handed) {
-        if (handed && std::holds_alternative<QColor>(*handed)) {
-            takeHandedColour(handed, at, DropRefusalText);
-        } else {
-            // A message or a menu after the drop has ended: the program it came from waits for
-            // the end of the drop.
-            QMetaObject::invokeMethod(
-                this, [this, handed, at] { takeHandedColour(handed, at, DropRefusalText); },
-                Qt::QueuedConnection);
-        }
-    });
+    intake_->takeDrop(*event, mapToGlobal(event->position().toPoint()));
 }
 
 } // namespace tinctara

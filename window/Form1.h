@@ -18,15 +18,16 @@
 //
 // The libraries below the window know nothing of it. picking/ picks a colour from the screen and
 // tells how the pick ended by its signals, which the window connects to; exchange/ moves a
-// colour through the clipboard and drag and drop and reads and writes the texts that carry it;
-// samples/ is the Samples window over the log, which hands a chosen colour back by its signal.
-// The swatch menus (SwatchMenu.cpp) hold the contrast line, the copy entries, Copy As
-// (CopyAsMenu.cpp) and Tune for Contrast; a number that reads two ways opens ReadingMenu.cpp.
-// Every colour from outside (picked, pasted, dropped, chosen in the Samples window, given on the
-// command line) enters as the hex text of InFFTXT followed by BTN_FF_Click.
+// colour through the clipboard and drag and drop and reads the texts that carry it; samples/ is
+// the Samples window over the log, which hands a chosen colour back by its signal; desktop/,
+// below all three, holds what they share (the platform check, Qt's X connection, the system's
+// error words, the application's identity, the notations and Copy As). The swatch menus
+// (SwatchMenu.cpp) hold the contrast line, the copy entries, Copy As and Tune for Contrast; a
+// number that reads two ways opens ReadingMenu.cpp.
+// Every colour from outside (picked, pasted, dropped, chosen in a number's readings or in the
+// Samples window) comes through ColourIntake.cpp, which hands it on as an Rgb; it enters, as a
+// colour given on the command line does, as the hex text of InFFTXT followed by BTN_FF_Click.
 
-#include "ReadingMenu.h"
-#include "exchange/ColourText.h"
 #include "model/BrightnessTuning.h"
 #include "model/ColorState.h"
 #include "samplelog/SampleLogWriter.h"
@@ -49,6 +50,7 @@ class QSlider;
 
 namespace tinctara {
 
+class ColourIntake;
 class ColourPicker;
 class ColourSwatch;
 struct ControlPlacement;
@@ -61,6 +63,8 @@ public:
     ~Form1() override;
 
     const ColorState &colorState() const { return state_; }
+    // The input colour, as the command line prints it.
+    Rgb inputColour() const { return InputRgb(state_); }
 
     // The window's outer size (frame and title bar included) in twips.
     QSizeF outerSizeTwips() const;
@@ -114,6 +118,8 @@ private:
     void BrightBTN_Click();
     void BrightLogCHK_Click();
     void WriteFileBTN_Click();
+    // The brief note at Write to Log that both records were written, or none after a failure.
+    void showWrittenNote(bool written);
     // What the brightness formulas read from the slider and the check box.
     BrightReading brightReading() const;
     // Sets BrightSLD to the position, and works the output out also where it already stands.
@@ -138,16 +144,9 @@ private:
     void resetTabOrder();
     void setBaseFont(QWidget *control, int pointSize, bool bold, const QString &family = {});
 
-    // Colours from outside: the swatch menu's picking and pasting, and drops.
+    // The swatch menu: its picking and pasting go to the intake, a pasted number's readings
+    // open at the swatch pasted from.
     void openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition);
-    void pickFromScreen();
-    // A number read more than one way opens its menu at the swatch pasted from.
-    void pasteColour(const ColourSwatch &swatch);
-    void enterColour(const QColor &colour);
-    // What a paste or a drop handed over: a colour enters, a number read more than one way
-    // opens the menu of its readings at the global point, and none shows the refusal.
-    void takeHandedColour(const std::optional<HandedColour> &handed, QPoint globalPosition,
-                          const char *refusal);
     // The swatch menu's tuning: moves BrightSLD, in the window's tuning mode, to the position
     // nearest its own whose output reaches the target contrast against the input, or says
     // that none does.
@@ -164,6 +163,9 @@ private:
 
     ColorState state_;
     SampleLogWriter sampleLog_;
+    // Takes every colour from outside: picked, pasted, dropped, chosen in a number's readings or
+    // in the Samples window.
+    ColourIntake *intake_ = nullptr;
     // Each text box's and button's font size before rounding, the base of the next rescaling.
     QHash<const QWidget *, double> unroundedFontSize_;
     // The outer size the program last asked for, and the pixels it came to: while the window
@@ -174,8 +176,6 @@ private:
     // A control passes on the presses and releases it has no use for; only a press that began
     // where no control lies makes the release a click on the background.
     bool pressBeganOnBackground_ = false;
-    // The reading of a number that the user chose last, offered first the next time.
-    NumberReading lastNumberReading_ = NumberReading::RedLow;
     // A top-level window of its own, not a child: the window holds its 25 controls only.
     std::unique_ptr<SamplesWindow> samples_;
 

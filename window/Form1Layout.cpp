@@ -7,7 +7,7 @@
 #include "Fonts.h"
 #include "LayoutGrid.h"
 #include "Texts.h"
-#include "picking/Platform.h"
+#include "desktop/Platform.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

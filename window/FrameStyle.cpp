@@ -17,7 +17,7 @@ template <typename Option>
 bool DrawnVisibly(const QStyle &style, QStyle::PrimitiveElement element, const Option &option,
                   const QWidget *widget, Rgb inside, Rgb outside) {
     QImage sample(24, 16, QImage::Format_RGB32);
-    sample.fill(ColourOf(inside));
+    sample.fill(QColorFromRgb(inside));
     {
         QPainter painter(&sample);
         Option sampled = option;
@@ -26,7 +26,7 @@ bool DrawnVisibly(const QStyle &style, QStyle::PrimitiveElement element, const O
     }
     for (int y = 0; y < sample.height(); ++y) {
         for (int x = 0; x < sample.width(); ++x) {
-            const Rgb pixel = RgbOf(sample.pixelColor(x, y));
+            const Rgb pixel = RgbFromQColor(sample.pixelColor(x, y));
             if (StandsOut(pixel, inside) && StandsOut(pixel, outside)) {
                 return true;
             }
@@ -46,22 +46,22 @@ void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
                                QPainter *painter, const QWidget *widget) const {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     const QPalette &palette = option->palette;
-    const Rgb window = RgbOf(palette, QPalette::Window);
+    const Rgb window = RgbFromPalette(palette, QPalette::Window);
     if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
         (element == PE_FrameLineEdit || element == PE_Frame) && frame != nullptr) {
-        const Rgb base = RgbOf(palette, QPalette::Base);
+        const Rgb base = RgbFromPalette(palette, QPalette::Base);
         if (ownDrawingShows(element, *frame, widget, QPalette::Base, QPalette::Window)) {
             return;
         }
-        DrawRing(*painter, option->rect, EdgeColour(base, window, RgbOf(palette, QPalette::Text)),
-                 1);
+        DrawRing(*painter, option->rect,
+                 EdgeColour(base, window, RgbFromPalette(palette, QPalette::Text)), 1);
     } else if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option);
                element == PE_FrameFocusRect && focus != nullptr && HasKeyboardFocus(*option) &&
                !ownDrawingShows(element, *focus, widget, QPalette::Window, QPalette::Window)) {
         DrawRing(*painter, option->rect,
-                 FirstStandingOut(
-                     {RgbOf(palette, QPalette::Highlight), RgbOf(palette, QPalette::WindowText)},
-                     window),
+                 FirstStandingOut({RgbFromPalette(palette, QPalette::Highlight),
+                                   RgbFromPalette(palette, QPalette::WindowText)},
+                                  window),
                  1);
     }
 }
@@ -74,8 +74,9 @@ bool FrameStyle::ownDrawingShows(PrimitiveElement element, const Option &option,
     if (const auto known = shows_.find(key); known != shows_.end()) {
         return known->second;
     }
-    const bool shows = DrawnVisibly(*baseStyle(), element, option, widget,
-                                    RgbOf(option.palette, inside), RgbOf(option.palette, outside));
+    const bool shows =
+        DrawnVisibly(*baseStyle(), element, option, widget, RgbFromPalette(option.palette, inside),
+                     RgbFromPalette(option.palette, outside));
     shows_.emplace(key, shows);
     return shows;
 }

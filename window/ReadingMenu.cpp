@@ -19,9 +19,9 @@ namespace {
 QIcon Patch(const QWidget &menu, Rgb colour) {
     const int size = menu.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &menu);
     QPixmap patch(size, size);
-    patch.fill(ColourOf(colour));
+    patch.fill(QColorFromRgb(colour));
     QPainter painter(&patch);
-    DrawRing(painter, patch.rect(), RgbOf(menu.palette(), QPalette::WindowText), 1);
+    DrawRing(painter, patch.rect(), RgbFromPalette(menu.palette(), QPalette::WindowText), 1);
     return QIcon(patch);
 }
 
@@ -50,7 +50,7 @@ std::vector<ReadingLine> ReadingLinesOf(const OutOfGamut &mapped) {
 
 void OpenReadingMenu(QWidget &window, std::vector<ReadingLine> shown, NumberReading first,
                      QPoint globalPosition,
-                     std::function<void(NumberReading kind, const QColor &colour)> choose) {
+                     std::function<void(NumberReading kind, Rgb colour)> choose) {
     std::stable_partition(shown.begin(), shown.end(), [first](const ReadingLine &reading) {
         return reading.kind == first && reading.colour;
     });
@@ -69,7 +69,7 @@ void OpenReadingMenu(QWidget &window, std::vector<ReadingLine> shown, NumberRead
             Patch(*menu, colour), reading.caption + QString::fromStdString(ComponentsToFF(
                                                         colour.red, colour.green, colour.blue)));
         QObject::connect(action, &QAction::triggered, &window,
-                         [choose, kind = reading.kind, colour] { choose(kind, ColourOf(colour)); });
+                         [choose, kind = reading.kind, colour] { choose(kind, colour); });
     }
     menu->popup(globalPosition);
     menu->setActiveAction(menu->actions().constFirst());

@@ -2,7 +2,6 @@
 
 #include "model/ColourTextReading.h"
 
-#include <QColor>
 #include <QPoint>
 #include <QString>
 
@@ -36,6 +35,6 @@ std::vector<ReadingLine> ReadingLinesOf(const OutOfGamut &mapped);
 // order. Choosing one runs choose; Esc closes the menu with none chosen.
 void OpenReadingMenu(QWidget &window, std::vector<ReadingLine> shown, NumberReading first,
                      QPoint globalPosition,
-                     std::function<void(NumberReading kind, const QColor &colour)> choose);
+                     std::function<void(NumberReading kind, Rgb colour)> choose);
 
 } // namespace tinctara

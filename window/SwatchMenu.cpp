@@ -1,8 +1,11 @@
 #include "SwatchMenu.h"
 
-#include "CopyAsMenu.h"
+#include "HelpWindow.h"
 #include "Texts.h"
-#include "exchange/ColourNotations.h"
+#include "desktop/ColourNotations.h"
+#include "desktop/CopyAsMenu.h"
+#include "desktop/DesktopTexts.h"
+#include "desktop/QtRgb.h"
 #include "exchange/ColourTransfer.h"
 #include "model/Contrast.h"
 
@@ -14,28 +17,20 @@
 namespace tinctara {
 namespace {
 
-// The captions hold no V, H or D, so no entry marks its key with an ampersand; each shows its
-// key as its shortcut instead. A menu that belongs to no menu bar never sees its shortcuts,
-// so the menu itself runs the entry of a key pressed while it is open, or opens the submenu.
+// A menu that belongs to no menu bar: QMenu runs an entry by its underlined access key, and this
+// runs one by its shortcut while the menu is open, the menu closed first (picking takes the
+// pointer, which the open menu holds).
 class KeyedMenu : public QMenu {
 public:
     using QMenu::QMenu;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override {
-        if (event->modifiers() == Qt::NoModifier) {
-            for (QAction *action : actions()) {
-                if (action->shortcut() != QKeySequence(event->key())) {
-                    continue;
-                }
-                if (QMenu *submenu = action->menu()) {
-                    setActiveAction(action);
-                    submenu->setActiveAction(submenu->actions().constFirst());
-                } else {
-                    // Closed first: picking takes the pointer, which the open menu holds.
-                    close();
-                    action->trigger();
-                }
+        const QKeySequence pressed(event->keyCombination());
+        for (QAction *action : actions()) {
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                close();
+                action->trigger();
                 return;
             }
         }
@@ -50,16 +45,17 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
     const ColourNotations notations = NotationsOf(colour);
     struct Entry {
         const char *caption;
-        Qt::Key key;
         std::function<void()> run;
+        QKeySequence shortcut = {};
     };
     const Entry entries[] = {
-        {PickFromScreenCaption, Qt::Key_P, requests.pickFromScreen},
-        {PasteColourCaption, Qt::Key_V, requests.pasteColour},
-        {CopyHexCaption, Qt::Key_H, [colour, text = notations.hex] { CopyColour(colour, text); }},
-        {CopyValueCaption, Qt::Key_D,
-         [colour, text = notations.value] { CopyColour(colour, text); }},
-        {CopyComponentsCaption, Qt::Key_C,
+        {PickFromScreenCaption, requests.pickFromScreen},
+        {PasteColourCaption, requests.pasteColour},
+        // Ctrl+C on a swatch copies it so too (ColourSwatch.cpp).
+        {CopyHexCaption, [colour, text = notations.hex] { CopyColour(colour, text); },
+         QKeySequence::Copy},
+        {CopyValueCaption, [colour, text = notations.value] { CopyColour(colour, text); }},
+        {CopyComponentsCaption,
          [colour, text = notations.components] { CopyColour(colour, text); }},
     };
     const std::pair<const char *, double> targets[] = {
@@ -72,22 +68,29 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
     // The contrast heads the menu as a line to read, which no key or click chooses.
     menu->addAction(contrastLine)->setEnabled(false);
     auto addEntry = [menu, &window](const Entry &entry) {
-        QAction *action = menu->addAction(entry.caption);
-        action->setShortcut(QKeySequence(entry.key));
+        QAction *action = menu->addAction(WindowText(entry.caption));
+        // Shown in the shortcut column and run by the menu itself (KeyedMenu), never by the
+        // window, which has shortcuts of its own.
+        action->setShortcut(entry.shortcut);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
         QObject::connect(action, &QAction::triggered, &window, entry.run);
     };
     for (const Entry &entry : entries) {
         addEntry(entry);
     }
-    AddCopyAsMenu(*menu, colour)->menuAction()->setShortcut(QKeySequence(Qt::Key_A));
+    QMenu *copyAs = AddCopyAsMenu(*menu, RgbFromQColor(colour));
+    CopyChosenEntry(*copyAs, colour);
     QMenu *tuning = menu->addMenu(TuneForContrastCaption);
-    tuning->menuAction()->setShortcut(QKeySequence(Qt::Key_T));
     for (const auto &[caption, target] : targets) {
         QObject::connect(tuning->addAction(caption), &QAction::triggered, &window,
                          [run = requests.tuneForContrast, target = target] { run(target); });
     }
-    // Last: it opens a window of its own rather than acting on this swatch's colour.
-    addEntry({OpenSamplesCaption, Qt::Key_S, requests.openSamples});
+    // Last: it opens a window of its own rather than acting on this swatch's colour. Ctrl+L
+    // opens it from the window too.
+    addEntry({OpenSamplesCaption, requests.openSamples, QKeySequence(Qt::CTRL | Qt::Key_L)});
+    menu->addSeparator();
+    addEntry({AboutCaption, [&window] { ShowAbout(window); }});
     menu->popup(globalPosition);
 }
 

@@ -1,17 +1,14 @@
 #include "Texts.h"
 
+#include "desktop/ApplicationIdentity.h"
+#include "desktop/DesktopTexts.h"
 #include "model/Contrast.h"
-#include "samples/SamplesTexts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace tinctara {
 namespace {
-
-QString Words(const char *source) {
-    return QCoreApplication::translate("Texts", source);
-}
 
 QString ReasonText(const LogFailureReason &reason) {
     using Cause = LogFailureReason::Cause;
@@ -41,8 +38,22 @@ QString ModeName(bool whiteTune) {
 
 } // namespace
 
+QString WindowText(const char *text) {
+    return QCoreApplication::translate("Texts", text);
+}
+
 QString WindowCaption() {
     return QStringLiteral("Tinctara Ver  " TINCTARA_VERSION);
+}
+
+QString AboutText() {
+    return QStringLiteral("<p><b>Tinctara " TINCTARA_VERSION "</b></p><p>%1</p><p>%2</p>"
+                          "<p><a href=\"%3\">%3</a><br><a href=\"%4\">%5</a></p>")
+        .arg(WindowText(QT_TRANSLATE_NOOP("Texts", "Colour values in three notations, a tuned "
+                                                   "colour and a sample log.")),
+             WindowText(QT_TRANSLATE_NOOP("Texts", "Free software under the MIT licence.")),
+             QString::fromLatin1(ProjectUrl), QString::fromLatin1(IssuesUrl),
+             WindowText(QT_TRANSLATE_NOOP("Texts", "Report a bug")));
 }
 
 QString HexRefusalText(HexRefusal refusal) {
@@ -95,87 +106,22 @@ QString TerminalLine(const QString &message) {
     return QStringLiteral("tinctara: ") + message;
 }
 
-QString MoreUserFormsText(size_t count) {
-    return QCoreApplication::translate("Texts", "%1 more forms: tinctara --list-formats lists "
-                                                "them all")
-        .arg(count);
-}
-
-QString ColourFormCaption(ColourForm form) {
-    switch (form) {
-    case ColourForm::Hex:
-        return QStringLiteral("hex text, as the window shows it");
-    case ColourForm::CssHex:
-        return QStringLiteral("CSS hex colour");
-    case ColourForm::CssRgb:
-        return QStringLiteral("CSS rgb()");
-    case ColourForm::Hsl:
-        return QStringLiteral("CSS hsl(), in whole numbers");
-    case ColourForm::Value:
-        return QStringLiteral("24-bit value, red in the low byte");
-    case ColourForm::ValueRedHigh:
-        return QStringLiteral("24-bit value, red in the high byte");
-    case ColourForm::CColorref:
-        return QStringLiteral("C hex literal, red in the low byte");
-    case ColourForm::Vb:
-        return QStringLiteral("Visual Basic hex literal, red in the low byte");
-    case ColourForm::Win32Rgb:
-        return QStringLiteral("Windows and Basic RGB()");
-    case ColourForm::Components:
-        return QStringLiteral("components, as the window shows them");
-    case ColourForm::Hsv:
-        return Words(QT_TRANSLATE_NOOP("Texts", "HSV (HSB), in whole numbers"));
-    case ColourForm::Hwb:
-        return Words(QT_TRANSLATE_NOOP("Texts", "CSS hwb(), in whole numbers"));
-    case ColourForm::Cmyk:
-        return Words(QT_TRANSLATE_NOOP("Texts", "CMYK, the plain device formula"));
-    case ColourForm::Xyz:
-        return Words(QT_TRANSLATE_NOOP("Texts", "CSS XYZ, D65"));
-    case ColourForm::Lab:
-        return Words(QT_TRANSLATE_NOOP("Texts", "CSS lab(), CIE Lab"));
-    case ColourForm::Lch:
-        return Words(QT_TRANSLATE_NOOP("Texts", "CSS lch(), CIE LCh"));
-    case ColourForm::Oklab:
-        return Words(QT_TRANSLATE_NOOP("Texts", "CSS oklab()"));
-    case ColourForm::Oklch:
-        return Words(QT_TRANSLATE_NOOP("Texts", "CSS oklch()"));
-    case ColourForm::Pascal:
-        return Words(QT_TRANSLATE_NOOP("Texts", "Pascal and Delphi TColor, red in the low byte"));
-    case ColourForm::Name:
-        return Words(QT_TRANSLATE_NOOP("Texts", "nearest CSS colour name"));
-    }
-    return {};
-}
-
-QString ColourFormGroupCaption(ColourFormGroup group) {
-    switch (group) {
-    case ColourFormGroup::Integer:
-        // The first group stands untitled under the submenu's own caption.
-        break;
-    case ColourFormGroup::Web:
-        return Words(QT_TRANSLATE_NOOP("Texts", "Web forms"));
-    case ColourFormGroup::Perceptual:
-        return Words(QT_TRANSLATE_NOOP("Texts", "Perceptual forms"));
-    }
-    return {};
-}
-
 QString TranslucentReadingText() {
-    return Words(QT_TRANSLATE_NOOP("Texts", "translucent"));
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "translucent"));
 }
 
 QString MappedReadingCaption() {
-    return Words(QT_TRANSLATE_NOOP("Texts", "outside sRGB, mapped: "));
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "outside sRGB, mapped: "));
 }
 
 QString TranslucentRefusalText() {
-    return Words(QT_TRANSLATE_NOOP("Texts", "The colour is translucent; Tinctara takes opaque "
-                                            "colours only"));
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "The colour is translucent; Tinctara takes opaque "
+                                                 "colours only"));
 }
 
 QString PascalSystemColourText() {
-    return Words(QT_TRANSLATE_NOOP("Texts", "That is a system or palette colour of Pascal and "
-                                            "Delphi, not a colour value"));
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "That is a system or palette colour of Pascal and "
+                                                 "Delphi, not a colour value"));
 }
 
 QString ContrastText(double ratio) {

@@ -4,16 +4,20 @@
 // are one line, Japanese first and English after, and a caption marks its access key with "&".
 // Control names and accessible names stay with the controls they name.
 
-#include "model/ColourForms.h"
 #include "model/HexText.h"
 #include "picking/PickFailure.h"
 #include "samplelog/SampleLogFailure.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <cstddef>
 
 namespace tinctara {
+
+// The window's words marked with QT_TRANSLATE_NOOP("Texts", ...), in the language of the
+// translation installed, as they are where none is.
+QString WindowText(const char *text);
 
 // "Tinctara Ver  " and the project's version, two spaces between.
 QString WindowCaption();
@@ -115,34 +119,79 @@ inline constexpr const char *WriteFileBTNToolTip =
     "both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder";
 inline constexpr const char *ExitBTNToolTip = "Exit (Alt+X): closes the window";
 
-// The swatch menu's entries, which show their keys as shortcuts rather than with "&".
-inline constexpr const char *PickFromScreenCaption = "Pick from Screen";
-inline constexpr const char *PasteColourCaption = "Paste Colour";
-inline constexpr const char *CopyHexCaption = "Copy RRGGBB";
-inline constexpr const char *CopyValueCaption = "Copy 24-bit Value";
-inline constexpr const char *CopyComponentsCaption = "Copy R, G, B";
-// The submenu that copies the swatch's colour in every colour form, the built-in ones and the
-// user's own; each entry shows the text it copies, then its form's caption or the user's name.
-inline constexpr const char *CopyAsCaption = "Copy As";
+// The swatch menu's entries, each with its access key marked by "&": in the caption where it
+// holds the letter, else after it in brackets, as desktops mark a key that a caption lacks.
+inline constexpr const char *PickFromScreenCaption = "&Pick from Screen";
+inline constexpr const char *PasteColourCaption = "Paste Colour (&V)";
+inline constexpr const char *CopyHexCaption = "Copy RRGGBB (&H)";
+inline constexpr const char *CopyValueCaption = "Copy 24-bit Value (&D)";
+inline constexpr const char *CopyComponentsCaption = "&Copy R, G, B";
 // The submenu that moves the brightness slider to a contrast target, and its three targets.
-inline constexpr const char *TuneForContrastCaption = "Tune for Contrast";
-inline constexpr const char *BodyTextTargetCaption = "Body Text 4.5:1";
-inline constexpr const char *LargeTextTargetCaption = "Large Text 3:1";
-inline constexpr const char *EnhancedTargetCaption = "Enhanced 7:1";
+inline constexpr const char *TuneForContrastCaption = "&Tune for Contrast";
+inline constexpr const char *BodyTextTargetCaption = "&Body Text 4.5:1";
+inline constexpr const char *LargeTextTargetCaption = "&Large Text 3:1";
+inline constexpr const char *EnhancedTargetCaption = "&Enhanced 7:1";
 // Opens the Samples window, whose own words are in samples/SamplesTexts.h.
-inline constexpr const char *OpenSamplesCaption = "Samples...";
+inline constexpr const char *OpenSamplesCaption = "&Samples...";
 
-// The last entry of the Copy As submenu when the colour forms file holds more forms than it
-// lists: how many more, and where they all are.
-QString MoreUserFormsText(size_t count);
+// The swatch menus' last entry, and the box it opens: the version, the licence and the links.
+inline constexpr const char *AboutCaption = QT_TRANSLATE_NOOP("Texts", "A&bout Tinctara");
+inline constexpr const char *AboutTitle = QT_TRANSLATE_NOOP("Texts", "About Tinctara");
+QString AboutText();
 
-// A built-in colour form in the Copy As submenu: what its text is, and its byte order where it
-// has one.
-QString ColourFormCaption(ColourForm form);
+// The note at Write to Log once both records are written.
+inline constexpr const char *WrittenToLogNote =
+    QT_TRANSLATE_NOOP("Texts", "Written to ColorSMP.TXT and ColorSMP.CSV");
 
-// The title of a group of forms in the Copy As submenu; none for the first, the integer and
-// Windows forms.
-QString ColourFormGroupCaption(ColourFormGroup group);
+// The help window that F1 opens in either window: every key and mouse action, and the manual.
+inline constexpr const char *HelpTitle = QT_TRANSLATE_NOOP("Texts", "Tinctara Help");
+struct HelpRow {
+    const char *keys;
+    const char *action;
+};
+inline constexpr HelpRow HelpRows[] = {
+    {QT_TRANSLATE_NOOP("Texts", "Alt+F, Alt+1, Alt+2, or Enter in the box"),
+     QT_TRANSLATE_NOOP("Texts", "take the hex text, the 24-bit value or the three components")},
+    {QT_TRANSLATE_NOOP("Texts", "Alt+B, Alt+W"),
+     QT_TRANSLATE_NOOP("Texts", "Black Tune, White Tune of the output colour")},
+    {QT_TRANSLATE_NOOP("Texts", "Alt+L"), QT_TRANSLATE_NOOP("Texts", "WTune Logistic")},
+    {QT_TRANSLATE_NOOP("Texts", "Alt+R"),
+     QT_TRANSLATE_NOOP("Texts", "Write to Log: ColorSMP.TXT and ColorSMP.CSV")},
+    {QT_TRANSLATE_NOOP("Texts", "Alt+X"), QT_TRANSLATE_NOOP("Texts", "Exit")},
+    {QT_TRANSLATE_NOOP("Texts", "Click on the background or a swatch"),
+     QT_TRANSLATE_NOOP("Texts", "lay the window out for its size again")},
+    {QT_TRANSLATE_NOOP("Texts", "Right button, Menu key or Shift+F10 on a swatch"),
+     QT_TRANSLATE_NOOP("Texts", "the swatch menu")},
+    {QT_TRANSLATE_NOOP("Texts", "P, V in the swatch menu"),
+     QT_TRANSLATE_NOOP("Texts", "Pick from Screen, Paste Colour")},
+    {QT_TRANSLATE_NOOP("Texts", "H, D, C, A in the swatch menu"),
+     QT_TRANSLATE_NOOP("Texts", "copy as RRGGBB, 24-bit value, R, G, B, or in any form")},
+    {QT_TRANSLATE_NOOP("Texts", "T, S, B in the swatch menu"),
+     QT_TRANSLATE_NOOP("Texts", "Tune for Contrast, Samples..., About Tinctara")},
+    {QT_TRANSLATE_NOOP("Texts", "Ctrl+C on a swatch"),
+     QT_TRANSLATE_NOOP("Texts", "copy its colour as RRGGBB")},
+    {QT_TRANSLATE_NOOP("Texts", "Drag a swatch; drop on the input swatch"),
+     QT_TRANSLATE_NOOP("Texts", "carry a colour out; take one in")},
+    {QT_TRANSLATE_NOOP("Texts", "While picking: click, Return, Enter or Space"),
+     QT_TRANSLATE_NOOP("Texts", "take the pixel under the pointer")},
+    {QT_TRANSLATE_NOOP("Texts", "While picking: arrow keys, with Shift"),
+     QT_TRANSLATE_NOOP("Texts", "move the pointer by one device pixel, by ten")},
+    {QT_TRANSLATE_NOOP("Texts", "While picking: the wheel"),
+     QT_TRANSLATE_NOOP("Texts", "zoom the magnifier from 4x to 20x")},
+    {QT_TRANSLATE_NOOP("Texts", "While picking: C or Ctrl+C"),
+     QT_TRANSLATE_NOOP("Texts", "take the pixel and copy its RRGGBB")},
+    {QT_TRANSLATE_NOOP("Texts", "While picking: Esc or the right button"),
+     QT_TRANSLATE_NOOP("Texts", "give up")},
+    {QT_TRANSLATE_NOOP("Texts", "Ctrl+L"), QT_TRANSLATE_NOOP("Texts", "the Samples window")},
+    {QT_TRANSLATE_NOOP("Texts", "In the Samples window: Alt+F, Alt+E"),
+     QT_TRANSLATE_NOOP("Texts", "Filter, Export...")},
+    {QT_TRANSLATE_NOOP("Texts", "In the Samples window: Return or a double click"),
+     QT_TRANSLATE_NOOP("Texts", "take the row's input colour")},
+    {QT_TRANSLATE_NOOP("Texts", "F1"), QT_TRANSLATE_NOOP("Texts", "this help")},
+};
+// The help's last line, a link to the manual.
+inline constexpr const char *ManualLinkCaption =
+    QT_TRANSLATE_NOOP("Texts", "The user's manual: every control, menu and option");
 
 // The menu that a pasted or dropped number opens when it can be read in more than one way: each
 // reading's words, then its colour's RRGGBB, "red in the low byte: FF8000".

@@ -856,7 +856,7 @@ TEST(CommandLineDisplayTest, APlatformThatCannotStartEndsWithOneLineNotAnAbort) 
 }
 
 // What the program prints must reach stdout; when it cannot, one line says why, and the status
-// is 3, never 0.
+// is 5 (CommandLine::WriteFailed), never 0.
 enum class Output { Full, Closed };
 
 struct OutputFailure {

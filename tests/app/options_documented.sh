@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# options_documented.sh PROGRAM MAN_PAGE README: every option the program's --help lists has an
-# entry in the man page's OPTIONS section and a row in README's option table, and the man page's
-# SYNOPSIS and README's usage lines show the same commands.
+# options_documented.sh PROGRAM MAN_PAGE MANUAL: every option the program's --help lists has an
+# entry in the man page's OPTIONS section and a row in the user's manual's option table, and the man page's
+# SYNOPSIS and the manual's usage lines show the same commands.
 set -euo pipefail
 program=$1
 man_page=$2
-readme=$3
+manual=$3
 source "$(dirname "$0")/../support/sealed.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -26,8 +26,8 @@ options=$(sed -n 's/^  \(-[^ ].*\)/\1/p' <<<"$help" | sed 's/  .*//; s/ <[^>]*>/
 
 # The man page's tags after .TP in OPTIONS, where a dash is written \-.
 man_tags=$(sed -n '/^\.SH OPTIONS/,/^\.SH /{/^\.TP/{n;p}}' "$man_page")
-# README's option table: its first column.
-readme_names=$(sed -n '/^| Option | Effect |$/,/^$/p' "$readme" | cut -d'|' -f2)
+# The manual's option table: its first column.
+manual_names=$(sed -n '/^| Option | Effect |$/,/^$/p' "$manual" | cut -d'|' -f2)
 
 missing=0
 while read -r option; do
@@ -37,20 +37,20 @@ while read -r option; do
         echo "FAIL: $option is not in the OPTIONS section of $man_page" >&2
         missing=1
     }
-    grep -qE "\`${option}[\` ]" <<<"$readme_names" || {
-        echo "FAIL: $option is not in the option table of $readme" >&2
+    grep -qE "\`${option}[\` ]" <<<"$manual_names" || {
+        echo "FAIL: $option is not in the option table of $manual" >&2
         missing=1
     }
 done <<<"$options"
 # The commands one a line, blanks squeezed: the man page as groff lays it out on a line wide
-# enough for each, README's usage block with its continuation lines joined.
+# enough for each, the manual's usage block with its continuation lines joined.
 man_synopsis=$(groff -man -Tascii -rLL=300n -P-cbou "$man_page" 2>/dev/null |
     sed -n '/^SYNOPSIS$/,/^[A-Z]/{/^ /p}' | tr -s ' ' | sed 's/^ //')
-readme_usage=$(sed -n '/^## Command line$/,/^| Option | Effect |$/{/^    /p}' "$readme" |
+manual_usage=$(sed -n '/^## Command line$/,/^| Option | Effect |$/{/^    /p}' "$manual" |
     sed -e ':a' -e '$!N' -e 's/\n      *\[/ [/' -e 'ta' -e 'P;D' | tr -s ' ' | sed 's/^ //')
-[[ -n $man_synopsis && $man_synopsis == "$readme_usage" ]] || {
-    echo "FAIL: the SYNOPSIS of $man_page and the usage lines of $readme differ:" >&2
-    diff <(echo "$man_synopsis") <(echo "$readme_usage") >&2 || true
+[[ -n $man_synopsis && $man_synopsis == "$manual_usage" ]] || {
+    echo "FAIL: the SYNOPSIS of $man_page and the usage lines of $manual differ:" >&2
+    diff <(echo "$man_synopsis") <(echo "$manual_usage") >&2 || true
     missing=1
 }
 ((missing == 0)) || exit 1

@@ -1,4 +1,5 @@
-#include "exchange/ColourNotations.h"
+#include "RgbPrinting.h"
+#include "desktop/QtRgb.h"
 #include "exchange/ColourTransfer.h"
 
 #include <QMimeData>
@@ -18,21 +19,21 @@ TEST(ColourMimeData, CarriesTheColourAndTheText) {
     const std::unique_ptr<QMimeData> data(ColourMimeData(QColor(255, 128, 0), "FF8000"));
     EXPECT_EQ(data->colorData().value<QColor>(), QColor(255, 128, 0));
     EXPECT_EQ(data->text(), QString("FF8000"));
-    EXPECT_EQ(ColourFromMimeData(data.get()), HandedColour(QColor(255, 128, 0)));
+    EXPECT_EQ(ColourFromMimeData(data.get()), HandedColour(Rgb{255, 128, 0}));
 }
 
 TEST(ColourMimeData, TheColourComesBeforeTheText) {
     QMimeData data;
     data.setColorData(QColor(1, 2, 3));
     data.setText("#FF8000");
-    EXPECT_EQ(ColourFromMimeData(&data), HandedColour(QColor(1, 2, 3)));
+    EXPECT_EQ(ColourFromMimeData(&data), HandedColour(Rgb{1, 2, 3}));
 }
 
 TEST(ColourMimeData, AnInvalidColourLeavesTheText) {
     QMimeData data;
     data.setColorData(QColor());
     data.setText("#FF8000");
-    EXPECT_EQ(ColourFromMimeData(&data), HandedColour(QColor(255, 128, 0)));
+    EXPECT_EQ(ColourFromMimeData(&data), HandedColour(Rgb{255, 128, 0}));
 }
 
 TEST(ColourMimeData, DataWithoutColourOrColourTextHoldsNone) {
@@ -81,7 +82,7 @@ TEST_P(XColorBytesTest, OnlyEightBytesAreAColourAndOtherwiseTheTextCounts) {
         data.setText(*c.text);
     }
     EXPECT_EQ(ColourFromMimeData(&data),
-              c.colour ? std::optional<HandedColour>(*c.colour) : std::nullopt);
+              c.colour ? std::optional<HandedColour>(RgbFromQColor(*c.colour)) : std::nullopt);
     if (!c.text) {
         EXPECT_EQ(ColourFromXColor(c.xColor), c.colour);
     }
@@ -110,24 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
         OfferedXColor{"BadBesideText", "red", "#ff8000", QColor(255, 128, 0)},
         OfferedXColor{"SevenBesideText", QByteArray(7, '\0'), "rgb(1, 2, 3)", QColor(1, 2, 3)}),
     [](const auto &info) { return std::string(info.param.name); });
-
-TEST(ColourNotations, WritesTheColourAsTheWindowsBoxesDo) {
-    const struct {
-        QColor colour;
-        const char *hex, *value, *components;
-    } cases[] = {
-        {QColor(255, 128, 0), "FF8000", "33023", "255, 128, 0"},
-        {QColor(0, 0, 255), "0000FF", "16711680", "0, 0, 255"},
-        {QColor(1, 2, 3), "010203", "197121", "1, 2, 3"},
-        {QColor(0, 0, 0), "000000", "0", "0, 0, 0"},
-    };
-    for (const auto &c : cases) {
-        const ColourNotations notations = NotationsOf(c.colour);
-        EXPECT_EQ(notations.hex, QString(c.hex));
-        EXPECT_EQ(notations.value, QString(c.value));
-        EXPECT_EQ(notations.components, QString(c.components));
-    }
-}
 
 } // namespace
 } // namespace tinctara::test

@@ -1,4 +1,5 @@
 #include "exchange/ColourText.h"
+#include "RgbPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,16 @@ TEST_P(ColourTextTest, ReadsTheFormsUsersCarryAndNothingElse) {
     EXPECT_EQ(ColourFromText(QString::fromUtf16(c.text)), c.colour);
 }
 
-const QColor ParsedOrange(255, 128, 0);
+constexpr Rgb ParsedOrange{255, 128, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Accepted, ColourTextTest,
     ::testing::Values(
         TextCase{u"#FF8000", ParsedOrange}, TextCase{u"#ff8000", ParsedOrange},
-        TextCase{u"FF8000", ParsedOrange}, TextCase{u"fFaA09", QColor(255, 170, 9)},
-        TextCase{u"#F80", QColor(255, 136, 0)}, TextCase{u"rgb(255, 128, 0)", ParsedOrange},
-        TextCase{u"rgb(255,128,0)", ParsedOrange}, TextCase{u"RGB( 0 , 0 , 1 )", QColor(0, 0, 1)},
-        TextCase{u"orange", QColor(255, 165, 0)}, TextCase{u"DarkSlateBlue", QColor(72, 61, 139)},
+        TextCase{u"FF8000", ParsedOrange}, TextCase{u"fFaA09", Rgb{255, 170, 9}},
+        TextCase{u"#F80", Rgb{255, 136, 0}}, TextCase{u"rgb(255, 128, 0)", ParsedOrange},
+        TextCase{u"rgb(255,128,0)", ParsedOrange}, TextCase{u"RGB( 0 , 0 , 1 )", Rgb{0, 0, 1}},
+        TextCase{u"orange", Rgb{255, 165, 0}}, TextCase{u"DarkSlateBlue", Rgb{72, 61, 139}},
         // What a copy from a terminal or an editor brings along.
         TextCase{u"  #FF8000\n", ParsedOrange}, TextCase{u"\tFF8000 ", ParsedOrange},
         // The colour forms of other programs, which say their byte order.
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{u"&H000080FF&", ParsedOrange}, TextCase{u"0x000080FF", ParsedOrange},
         TextCase{u"RGB(255, 128, 0)", ParsedOrange}, TextCase{u"255, 128, 0", ParsedOrange},
         // A number whose readings give one colour.
-        TextCase{u"8421504", QColor(128, 128, 128)}, TextCase{u"0x808080", QColor(128, 128, 128)}));
+        TextCase{u"8421504", Rgb{128, 128, 128}}, TextCase{u"0x808080", Rgb{128, 128, 128}}));
 
 INSTANTIATE_TEST_SUITE_P(
     ReadMoreThanOneWay, ColourTextTest,
@@ -55,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{u"oklch(0.7319 0.1858 52.98)", ParsedOrange},
                       TextCase{u"hwb(30 0% 0%)", ParsedOrange},
                       TextCase{u"$000080FF", ParsedOrange},
-                      TextCase{u"rebeccapurple", QColor(102, 51, 153)},
-                      TextCase{u"≈ darkorange", QColor(255, 140, 0)},
+                      TextCase{u"rebeccapurple", Rgb{102, 51, 153}},
+                      TextCase{u"≈ darkorange", Rgb{255, 140, 0}},
                       TextCase{u"#FFFF8000", AlphaReadings{std::nullopt, Rgb{255, 128, 0}}},
                       TextCase{u"oklch(70% 0.19 55)", OutOfGamut{{244, 118, 0}}}));
 

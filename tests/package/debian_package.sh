@@ -62,7 +62,7 @@ if ! lintian --fail-on error,warning "$dsc" >"$scratch/lintian-source.txt" 2>&1;
     fail "lintian reports errors or warnings on the source package"
 fi
 
-# Built as README builds it, on the two jobs the test is given.
+# Built as README and CONTRIBUTING.md build it, on the two jobs the test is given.
 build_log=$scratch/build.log
 if ! (cd "$scratch/src" && DEB_BUILD_OPTIONS=parallel=2 dpkg-buildpackage -us -uc -b) \
     >"$build_log" 2>&1; then
@@ -104,10 +104,11 @@ build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
 [[ -f $scratch/dbgsym/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug ]] ||
     fail "the -dbgsym package has no debugging symbols for build id $build_id"
 
+# debhelper compresses the documents of 4 KiB and more: the manual, not the short README.
 for file in usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
     usr/share/man/man1/tinctara.1.gz \
     usr/share/doc/tinctara/copyright usr/share/doc/tinctara/changelog.gz \
-    usr/share/doc/tinctara/README.md.gz; do
+    usr/share/doc/tinctara/README.md usr/share/doc/tinctara/manual.md.gz; do
     [[ -f $root/$file ]] || fail "the package has no $file"
 done
 check_installed_icons "$root/usr/share" "$id"

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct FileCase {
     std::vector<std::string> rows; // oldest first
     size_t skipped;
 };
+
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const FileCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class ReadFile : public TempDirectoryTest, public ::testing::WithParamInterface<FileCase> {};
 

@@ -1,3 +1,4 @@
+#include "RgbPrinting.h"
 #include "SamplesFixture.h"
 
 #include "samples/SamplesModel.h"
@@ -239,8 +240,8 @@ TEST_F(SamplesWindowTest, ReturnAndDoubleClickChooseTheInputColour) {
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
     ASSERT_EQ(chosen.size(), 2);
-    EXPECT_EQ(chosen[0][0].value<QColor>(), QColor(255, 128, 0));
-    EXPECT_EQ(chosen[1][0].value<QColor>(), QColor(0, 0, 255));
+    EXPECT_EQ(chosen[0][0].value<Rgb>(), (Rgb{255, 128, 0}));
+    EXPECT_EQ(chosen[1][0].value<Rgb>(), (Rgb{0, 0, 255}));
 }
 
 TEST_F(SamplesWindowTest, ARowDragsItsInputColourAsColourAndText) {

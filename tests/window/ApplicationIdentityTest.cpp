@@ -1,7 +1,7 @@
 // The program names itself to the desktop and carries its icon, in the window and its message
 // boxes, from the build tree too, where no installed theme has it.
 
-#include "window/ApplicationIdentity.h"
+#include "desktop/ApplicationIdentity.h"
 #include "WindowFixture.h"
 
 #include <QDir>

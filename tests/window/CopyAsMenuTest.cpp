@@ -14,58 +14,58 @@
 namespace tinctara::test {
 namespace {
 
-// An entry's text is what QMenu is given: "&&" shows as "&", and the caption after the tab
-// shows in the column of the shortcuts.
+// An entry's text is what QMenu is given: "&&" shows as "&", and the short caption follows a
+// dash; after the bar, the entry's tooltip, the whole caption.
 // The forms stand in three groups, integer and Windows forms first; a titled separator, "-"
 // here, opens each group after the first.
 const QStringList OrangeEntries = {
-    "FF8000\thex text, as the window shows it",
-    "33023\t24-bit value, red in the low byte",
-    "16744448\t24-bit value, red in the high byte",
-    "0x000080FF\tC hex literal, red in the low byte",
-    "&&H000080FF&&\tVisual Basic hex literal, red in the low byte",
-    "RGB(255, 128, 0)\tWindows and Basic RGB()",
-    "255, 128, 0\tcomponents, as the window shows them",
-    "$000080FF\tPascal and Delphi TColor, red in the low byte",
+    "FF8000 — window hex | hex text, as the window shows it",
+    "33023 — 24-bit, red low | 24-bit value, red in the low byte",
+    "16744448 — 24-bit, red high | 24-bit value, red in the high byte",
+    "0x000080FF — C, red low | C hex literal, red in the low byte",
+    "&&H000080FF&& — Basic, red low | Visual Basic hex literal, red in the low byte",
+    "RGB(255, 128, 0) — Windows RGB() | Windows and Basic RGB()",
+    "255, 128, 0 — window R, G, B | components, as the window shows them",
+    "$000080FF — Pascal, red low | Pascal and Delphi TColor, red in the low byte",
     "-",
-    "#ff8000\tCSS hex colour",
-    "rgb(255, 128, 0)\tCSS rgb()",
-    "hsl(30, 100%, 50%)\tCSS hsl(), in whole numbers",
-    "hsv(30, 100%, 100%)\tHSV (HSB), in whole numbers",
-    "hwb(30 0% 0%)\tCSS hwb(), in whole numbers",
-    "cmyk(0%, 50%, 100%, 0%)\tCMYK, the plain device formula",
-    "≈ darkorange\tnearest CSS colour name",
+    "#ff8000 — CSS hex | CSS hex colour",
+    "rgb(255, 128, 0) — CSS rgb() | CSS rgb()",
+    "hsl(30, 100%, 50%) — CSS hsl() | CSS hsl(), in whole numbers",
+    "hsv(30, 100%, 100%) — HSV | HSV (HSB), in whole numbers",
+    "hwb(30 0% 0%) — CSS hwb() | CSS hwb(), in whole numbers",
+    "cmyk(0%, 50%, 100%, 0%) — CMYK | CMYK, the plain device formula",
+    "≈ darkorange — CSS name | nearest CSS colour name",
     "-",
-    "color(xyz-d65 0.48958 0.367 0.0451)\tCSS XYZ, D65",
-    "lab(67.82 45.49 74.84)\tCSS lab(), CIE Lab",
-    "lch(67.82 87.58 58.71)\tCSS lch(), CIE LCh",
-    "oklab(0.7319 0.11186 0.14836)\tCSS oklab()",
-    "oklch(0.7319 0.1858 52.98)\tCSS oklch()",
+    "color(xyz-d65 0.48958 0.367 0.0451) — CSS XYZ | CSS XYZ, D65",
+    "lab(67.82 45.49 74.84) — CSS lab() | CSS lab(), CIE Lab",
+    "lch(67.82 87.58 58.71) — CSS lch() | CSS lch(), CIE LCh",
+    "oklab(0.7319 0.11186 0.14836) — CSS oklab() | CSS oklab()",
+    "oklch(0.7319 0.1858 52.98) — CSS oklch() | CSS oklch()",
 };
 
 const QStringList WhiteEntries = {
-    "FFFFFF\thex text, as the window shows it",
-    "16777215\t24-bit value, red in the low byte",
-    "16777215\t24-bit value, red in the high byte",
-    "0x00FFFFFF\tC hex literal, red in the low byte",
-    "&&H00FFFFFF&&\tVisual Basic hex literal, red in the low byte",
-    "RGB(255, 255, 255)\tWindows and Basic RGB()",
-    "255, 255, 255\tcomponents, as the window shows them",
-    "$00FFFFFF\tPascal and Delphi TColor, red in the low byte",
+    "FFFFFF — window hex | hex text, as the window shows it",
+    "16777215 — 24-bit, red low | 24-bit value, red in the low byte",
+    "16777215 — 24-bit, red high | 24-bit value, red in the high byte",
+    "0x00FFFFFF — C, red low | C hex literal, red in the low byte",
+    "&&H00FFFFFF&& — Basic, red low | Visual Basic hex literal, red in the low byte",
+    "RGB(255, 255, 255) — Windows RGB() | Windows and Basic RGB()",
+    "255, 255, 255 — window R, G, B | components, as the window shows them",
+    "$00FFFFFF — Pascal, red low | Pascal and Delphi TColor, red in the low byte",
     "-",
-    "#ffffff\tCSS hex colour",
-    "rgb(255, 255, 255)\tCSS rgb()",
-    "hsl(0, 0%, 100%)\tCSS hsl(), in whole numbers",
-    "hsv(0, 0%, 100%)\tHSV (HSB), in whole numbers",
-    "hwb(0 100% 0%)\tCSS hwb(), in whole numbers",
-    "cmyk(0%, 0%, 0%, 0%)\tCMYK, the plain device formula",
-    "white\tnearest CSS colour name",
+    "#ffffff — CSS hex | CSS hex colour",
+    "rgb(255, 255, 255) — CSS rgb() | CSS rgb()",
+    "hsl(0, 0%, 100%) — CSS hsl() | CSS hsl(), in whole numbers",
+    "hsv(0, 0%, 100%) — HSV | HSV (HSB), in whole numbers",
+    "hwb(0 100% 0%) — CSS hwb() | CSS hwb(), in whole numbers",
+    "cmyk(0%, 0%, 0%, 0%) — CMYK | CMYK, the plain device formula",
+    "white — CSS name | nearest CSS colour name",
     "-",
-    "color(xyz-d65 0.95046 1 1.0891)\tCSS XYZ, D65",
-    "lab(100 0 0)\tCSS lab(), CIE Lab",
-    "lch(100 0 0)\tCSS lch(), CIE LCh",
-    "oklab(1 0 0)\tCSS oklab()",
-    "oklch(1 0 0)\tCSS oklch()",
+    "color(xyz-d65 0.95046 1 1.0891) — CSS XYZ | CSS XYZ, D65",
+    "lab(100 0 0) — CSS lab() | CSS lab(), CIE Lab",
+    "lch(100 0 0) — CSS lch() | CSS lch(), CIE LCh",
+    "oklab(1 0 0) — CSS oklab() | CSS oklab()",
+    "oklch(1 0 0) — CSS oklch() | CSS oklch()",
 };
 
 // The XDG configuration folders point into a folder of the test's own, with no forms file
@@ -115,7 +115,7 @@ protected:
         return submenu;
     }
 
-    // The submenu's entries, a separator as "-"; both menus are closed again.
+    // The submenu's entries with their tooltips, a separator as "-"; both menus are closed again.
     QStringList copyAsEntries(const char *swatchName) {
         QMenu *submenu = openCopyAs(swatchName);
         if (submenu == nullptr) {
@@ -123,7 +123,8 @@ protected:
         }
         QStringList entries;
         for (const QAction *action : submenu->actions()) {
-            entries << (action->isSeparator() ? QString("-") : action->text());
+            entries << (action->isSeparator() ? QString("-")
+                                              : action->text() + " | " + action->toolTip());
         }
         QTest::keyClick(submenu, Qt::Key_Escape);
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
@@ -189,15 +190,16 @@ TEST_F(CopyAsMenuTest, TheUsersFormsFollowTheBuiltInOnesAndAnEditShowsAtTheNextO
                    "odd = {r} {x} {g\n");
     EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({
                                                              "-",
-                                                             "$0080FF\tdelphi",
-                                                             "255 {x} {g\todd",
+                                                             "$0080FF — delphi | ${BB}{GG}{RR}",
+                                                             "255 {x} {g — odd | {r} {x} {g",
                                                          }));
     chooseCopyAs("InCLRPIC", 20);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("$0080FF"));
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->colorData().value<QColor>(),
               QColor(255, 128, 0));
     writeFormsFile("tabbed = {r}\t&{g}\n");
-    EXPECT_EQ(copyAsEntries("OutCLRPIC"), WhiteEntries + QStringList({"-", "255 &&255\ttabbed"}));
+    EXPECT_EQ(copyAsEntries("OutCLRPIC"),
+              WhiteEntries + QStringList({"-", "255 &&255 — tabbed | {r}\t&{g}"}));
     chooseCopyAs("OutCLRPIC", 20);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("255\t&255"));
 }
@@ -207,9 +209,9 @@ TEST_F(CopyAsMenuTest, AnEditOfTheSameLengthShowsAtTheNextOpening) {
     typeInto("InFFTXT", "FF8000");
     click("BTN_FF");
     writeFormsFile("one = {r}\n");
-    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({"-", "255\tone"}));
+    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({"-", "255 — one | {r}"}));
     writeFormsFile("two = {g}\n");
-    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({"-", "128\ttwo"}));
+    EXPECT_EQ(copyAsEntries("InCLRPIC"), OrangeEntries + QStringList({"-", "128 — two | {g}"}));
 }
 
 // A file of more forms than a menu can show lists the first 25 and counts the rest in an entry
@@ -222,11 +224,14 @@ TEST_F(CopyAsMenuTest, AFileOfManyFormsListsTheFirstAndCountsTheRest) {
     for (int i = 1; i <= 40; ++i) {
         text += "f" + QByteArray::number(i) + " = {b}" + QByteArray::number(i) + "\n";
         if (i <= 25) {
-            entries << "0" + QString::number(i) + "\tf" + QString::number(i);
+            entries << "0" + QString::number(i) + " — f" + QString::number(i) + " | {b}" +
+                           QString::number(i);
         }
     }
     writeFormsFile(text);
-    entries << "15 more forms: tinctara --list-formats lists them all";
+    // An entry without a tooltip of its own shows its text as one.
+    entries << "15 more forms: tinctara --list-formats lists them all | 15 more forms: tinctara "
+               "--list-formats lists them all";
     EXPECT_EQ(copyAsEntries("InCLRPIC"), entries);
     QMenu *submenu = openCopyAs("InCLRPIC");
     ASSERT_NE(submenu, nullptr);

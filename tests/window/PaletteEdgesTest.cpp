@@ -1,5 +1,6 @@
 #include "RgbPrinting.h"
 #include "WindowFixture.h"
+#include "desktop/QtRgb.h"
 #include "model/EdgeContrast.h"
 
 #include <QApplication>
@@ -17,10 +18,6 @@ namespace tinctara::test {
 namespace {
 
 using ::testing::PrintToString;
-
-Rgb RgbOf(const QColor &colour) {
-    return {colour.red(), colour.green(), colour.blue()};
-}
 
 // The roles a desktop theme sets; the rest follow from the window colour as Qt derives them.
 QPalette ThemePalette(QColor windowText, QColor window, QColor base, QColor highlight,
@@ -86,7 +83,7 @@ protected:
     }
 
     Rgb colour(QPalette::ColorRole role) const {
-        return RgbOf(QApplication::palette().color(role));
+        return RgbFromQColor(QApplication::palette().color(role));
     }
     QImage grabWindow() { return window().grab().toImage(); }
     QRect rectOf(const char *name) const { return control(name)->geometry(); }
@@ -113,7 +110,7 @@ std::vector<Rgb> EdgePixels(const QImage &image, QRect rect, Side side) {
         const QPoint at =
             vertical ? QPoint(side == Side::Left ? rect.left() : rect.right(), rect.top() + along)
                      : QPoint(rect.left() + along, side == Side::Top ? rect.top() : rect.bottom());
-        pixels.push_back(RgbOf(image.pixelColor(at)));
+        pixels.push_back(RgbFromQColor(image.pixelColor(at)));
     }
     return pixels;
 }
@@ -184,12 +181,13 @@ TEST_P(PaletteEdgesTest, SwatchOfTheBackgroundColourShowsItsEdges) {
     click("DarkBTN");
     const QImage image = grabWindow();
     for (const char *name : {"InCLRPIC", "OutCLRPIC"}) {
-        ASSERT_EQ(RgbOf(swatch(name)->colour()), background) << name;
+        ASSERT_EQ(RgbFromQColor(swatch(name)->colour()), background) << name;
         const QRect rect = rectOf(name);
         for (const Side side : {Side::Left, Side::Right, Side::Top, Side::Bottom}) {
             ExpectEdgeStandsOut(image, rect, side, background, background, name);
         }
-        EXPECT_EQ(RgbOf(image.pixelColor(rect.adjusted(2, 2, -2, -2).topLeft())), background)
+        EXPECT_EQ(RgbFromQColor(image.pixelColor(rect.adjusted(2, 2, -2, -2).topLeft())),
+                  background)
             << name << ": the frame is one pixel wide";
     }
 }
@@ -204,7 +202,7 @@ TEST_P(PaletteEdgesTest, SwatchFarFromTheBackgroundHasNoFrame) {
     for (const char *name : {"InCLRPIC", "OutCLRPIC"}) {
         const QRect rect = rectOf(name);
         for (const QPoint corner : {rect.topLeft(), rect.bottomRight()}) {
-            EXPECT_EQ(RgbOf(image.pixelColor(corner)), far) << name;
+            EXPECT_EQ(RgbFromQColor(image.pixelColor(corner)), far) << name;
         }
     }
 }
@@ -226,8 +224,8 @@ TEST_P(PaletteEdgesTest, FocusShowsOnEveryControl) {
         int visible = 0;
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
-                visible +=
-                    StandsOut(RgbOf(image.pixelColor(x, y)), RgbOf(unfocused.pixelColor(x, y)));
+                visible += StandsOut(RgbFromQColor(image.pixelColor(x, y)),
+                                     RgbFromQColor(unfocused.pixelColor(x, y)));
             }
         }
         EXPECT_GE(visible, rect.width() + rect.height()) << name.toStdString();

@@ -120,7 +120,7 @@ TEST_F(SamplesEntryTest, TheRowMenuCopiesInEveryColourForm) {
     EXPECT_EQ(last->text(), QString(expected::CopyAsEntry));
     QStringList copyAs;
     for (const QAction *action : last->menu()->actions()) {
-        copyAs << action->text().section('\t', 0, 0);
+        copyAs << action->data().toString(); // the text the entry copies
     }
     // The integer and Windows forms lead, as in the swatch menus.
     EXPECT_EQ(copyAs.mid(0, 4), QStringList({"FF8000", "33023", "16744448", "0x000080FF"}));

@@ -34,15 +34,17 @@ TEST_P(SwatchMenuKeyTest, OpensItsEntriesWithTheirKeysAndEscapeChangesNothing) {
         entries << action->text() + " | " + action->shortcut().toString() +
                        (action->isEnabled() ? "" : " | inactive") + (action->menu() ? " | >" : "");
     }
+    // The shortcut column holds real shortcuts only; the access keys are underlined instead.
     EXPECT_EQ(entries, QStringList({QString(expected::EqualColoursContrast) + " |  | inactive",
-                                    QString(expected::PickFromScreenEntry) + " | P",
-                                    QString(expected::PasteColourEntry) + " | V",
-                                    QString(expected::CopyHexEntry) + " | H",
-                                    QString(expected::CopyValueEntry) + " | D",
-                                    QString(expected::CopyComponentsEntry) + " | C",
-                                    QString(expected::CopyAsEntry) + " | A | >",
-                                    QString(expected::TuneForContrastEntry) + " | T | >",
-                                    QString(expected::SamplesEntry) + " | S"}));
+                                    QString(expected::PickFromScreenEntry) + " | ",
+                                    QString(expected::PasteColourEntry) + " | ",
+                                    QString(expected::CopyHexEntry) + " | Ctrl+C",
+                                    QString(expected::CopyValueEntry) + " | ",
+                                    QString(expected::CopyComponentsEntry) + " | ",
+                                    QString(expected::CopyAsEntry) + " |  | >",
+                                    QString(expected::TuneForContrastEntry) + " |  | >",
+                                    QString(expected::SamplesEntry) + " | Ctrl+L", " | ",
+                                    QString(expected::AboutEntry) + " | "}));
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(text("CommentTXT"), QString("my own words")) << "a menu is no layout pass";

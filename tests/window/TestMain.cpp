@@ -1,6 +1,6 @@
 #include "SealedFolders.h"
 
-#include "window/ApplicationIdentity.h"
+#include "desktop/ApplicationIdentity.h"
 
 #include <QApplication>
 #include <QByteArray>

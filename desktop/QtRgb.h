@@ -8,11 +8,11 @@
 
 namespace tinctara {
 
-inline Rgb RgbOf(const QColor &colour) {
+inline Rgb RgbFromQColor(const QColor &colour) {
     return {colour.red(), colour.green(), colour.blue()};
 }
 
-inline QColor ColourOf(Rgb rgb) {
+inline QColor QColorFromRgb(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 

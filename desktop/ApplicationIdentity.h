@@ -4,6 +4,12 @@ class QWidget;
 
 namespace tinctara {
 
+// The project's pages: its home, the user's manual and where bugs are told.
+inline constexpr const char *ProjectUrl = "https://github.com/tinctara/tinctara";
+inline constexpr const char *ManualUrl =
+    "https://github.com/tinctara/tinctara/blob/main/doc/manual.md";
+inline constexpr const char *IssuesUrl = "https://github.com/tinctara/tinctara/issues";
+
 // Names the desktop entry that docks match the window to; before the window shows, for Wayland
 // takes the name when the window is made.
 void NameDesktopEntry();
