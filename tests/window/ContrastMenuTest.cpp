@@ -42,7 +42,7 @@ protected:
             captions << action->text();
         }
         ASSERT_EQ(captions, QStringList({expected::BodyTextEntry, expected::LargeTextEntry,
-                                         expected::EnhancedEntry}));
+                                         expected::EnhancedEntry, "", expected::EveryVisionEntry}));
         for (int i = 0; i < target; ++i) {
             QTest::keyClick(submenu, Qt::Key_Down);
         }
