@@ -25,17 +25,9 @@ protected:
 
     // Opens Tune for Contrast in the swatch's menu and chooses its entry that many down.
     void chooseInTuning(const char *swatchName, int down) {
-        QMenu *menu = openMenu(swatchName);
-        ASSERT_NE(menu, nullptr) << "no menu opened on " << swatchName;
-        QTest::keyClick(menu, Qt::Key_T);
-        auto *submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *submenu = openSubmenu(swatchName, Qt::Key_T);
         ASSERT_NE(submenu, nullptr);
-        ASSERT_NE(submenu, menu) << "the key opened no submenu";
-        for (int i = 0; i < down; ++i) {
-            QTest::keyClick(submenu, Qt::Key_Down);
-        }
-        QTest::keyClick(submenu, Qt::Key_Return);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the choice left a menu open";
+        chooseBelowFirst(submenu, down);
     }
     static constexpr int BodyText = 0;
     static constexpr int EveryVision = 3;
