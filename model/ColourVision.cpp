@@ -2,9 +2,9 @@
 
 #include "AnomalyMatrices.h"
 #include "Contrast.h"
+#include "SrgbTransfer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tinctara {
 namespace {
@@ -117,10 +117,8 @@ Vector LinearRgb(Rgb colour) {
 int EncodedChannel(double linear) {
     static const std::array<double, 255> halfWays = [] {
         std::array<double, 255> table{};
-        for (int i = 0; i < 255; ++i) {
-            const double encoded = (i + 0.5) / 255;
-            table[i] =
-                encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+        for (size_t i = 0; i < table.size(); ++i) {
+            table[i] = SrgbLinear((static_cast<double>(i) + 0.5) / 255);
         }
         return table;
     }();

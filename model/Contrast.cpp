@@ -1,8 +1,10 @@
 #include "Contrast.h"
 
+#include "SrgbTransfer.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace tinctara {
 namespace {
@@ -23,16 +25,7 @@ double LevelRatio(ContrastLevel level) {
 } // namespace
 
 double LinearChannel(int channel) {
-    // Made at the first use: the simulations of colour vision read some millions a second.
-    static const std::array<double, 256> linear = [] {
-        std::array<double, 256> table{};
-        for (int i = 0; i < 256; ++i) {
-            const double c = i / 255.0;
-            table[i] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return table;
-    }();
-    return linear[std::clamp(channel, 0, 255)];
+    return LinearComponents()[static_cast<size_t>(std::clamp(channel, 0, 255))];
 }
 
 double RelativeLuminance(Rgb colour) {

@@ -9,8 +9,8 @@
 
 namespace tinctara {
 
-// An 8-bit sRGB component in linear light, 0..1. The WCAG threshold 0.03928 and the sRGB one
-// 0.04045 part the 8-bit values alike.
+// An 8-bit sRGB component in linear light, 0..1, as WCAG decodes it: its threshold 0.03928 and
+// the sRGB one 0.04045 part the 8-bit values alike, so the sRGB table serves.
 double LinearChannel(int channel);
 // Relative luminance, 0 for black to 1 for white, by the WCAG formula.
 double RelativeLuminance(Rgb colour);
