@@ -2,27 +2,15 @@
 
 #include "VisionRow.h"
 #include "VisionTexts.h"
+#include "desktop/WindowGeometry.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QSettings>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace tinctara {
 namespace {
 
 constexpr const char *GeometryKey = "VisionWindow/geometry";
-
-// main names the application only; QSettings refuses to write without an organisation, so the
-// application's name stands for both: ~/.config/tinctara/tinctara.conf.
-std::unique_ptr<QSettings> Settings() {
-    const QString organisation = QCoreApplication::organizationName().isEmpty()
-                                     ? QCoreApplication::applicationName()
-                                     : QCoreApplication::organizationName();
-    return std::make_unique<QSettings>(organisation, QCoreApplication::applicationName());
-}
 
 } // namespace
 
@@ -42,7 +30,7 @@ VisionWindow::VisionWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
         layout->addWidget(rows_[i]);
     }
     layout->addStretch(1);
-    restoreGeometry(Settings()->value(GeometryKey).toByteArray());
+    RestoreWindowGeometry(*this, GeometryKey);
 }
 
 VisionWindow::~VisionWindow() {
@@ -86,7 +74,7 @@ void VisionWindow::hideEvent(QHideEvent *event) {
 }
 
 void VisionWindow::saveGeometryNow() const {
-    Settings()->setValue(GeometryKey, saveGeometry());
+    SaveWindowGeometry(*this, GeometryKey);
 }
 
 } // namespace tinctara
