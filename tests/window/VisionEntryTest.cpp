@@ -103,6 +103,8 @@ TEST_F(VisionEntryTest, OutOfReachForEveryVisionNamesTheVisionAndChangesNothing)
     chooseInTuning("OutCLRPIC", BodyText);
     ASSERT_EQ(messages_.shown().size(), 1u);
     EXPECT_EQ(messages_.shown().front().text,
+              "Black Tune ではすべての色覚でコントラスト比 4.50:1 に届きません（Protanopia で最高 "
+              "3.03:1）、White Tune でも届きません "
               "Black Tune cannot reach contrast 4.50:1 for every vision: Protanopia sees 3.03:1 "
               "at best; nor can White Tune");
     EXPECT_EQ(slider("BrightSLD")->value(), 1000);
