@@ -5,6 +5,7 @@
 #include "exchange/ColourText.h"
 #include "model/ColourForms.h"
 #include "model/ColourTextReading.h"
+#include "model/ColourVision.h"
 #include "model/Contrast.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
@@ -33,6 +34,29 @@ const char *LevelCode(ContrastLevel level) {
         return "large-AAA";
     }
     return "";
+}
+
+// A vision as --vision names it, a word for scripts like the level codes.
+const char *VisionCode(Vision vision) {
+    switch (vision) {
+    case Vision::Normal:
+        return "normal";
+    case Vision::Protanopia:
+        return "protanopia";
+    case Vision::Protanomaly:
+        return "protanomaly";
+    case Vision::Deuteranopia:
+        return "deuteranopia";
+    case Vision::Deuteranomaly:
+        return "deuteranomaly";
+    case Vision::Tritanopia:
+        return "tritanopia";
+    case Vision::Tritanomaly:
+        return "tritanomaly";
+    case Vision::Achromatopsia:
+        break;
+    }
+    return "achromatopsia";
 }
 
 // Each reading of a number with the option that gives it.
@@ -100,6 +124,21 @@ std::string RefusalText(ColourTextRefusal refusal, const QString &text) {
     }
     return "--colour takes a colour form or a colour name; " + Quoted(text).toStdString() +
            " is neither (--list-formats shows the forms)";
+}
+
+// The ratio rounded down to hundredths and the levels it passes, "4.54:1 AA large-AA large-AAA",
+// or "1.00:1 none".
+std::string ContrastLevelsText(double ratio) {
+    std::string line = ContrastRatioText(ratio);
+    const std::vector<ContrastLevel> levels = PassedLevels(ratio);
+    if (levels.empty()) {
+        return line + " none";
+    }
+    for (const ContrastLevel level : levels) {
+        line += ' ';
+        line += LevelCode(level);
+    }
+    return line;
 }
 
 } // namespace
@@ -175,17 +214,18 @@ std::string ColourLine(Rgb colour) {
 }
 
 std::string ContrastLine(Rgb one, Rgb other) {
-    const double ratio = ContrastRatio(one, other);
-    std::string line = ContrastRatioText(ratio);
-    const std::vector<ContrastLevel> levels = PassedLevels(ratio);
-    if (levels.empty()) {
-        return line + " none";
+    return ContrastLevelsText(ContrastRatio(one, other));
+}
+
+std::string VisionContrastLines(Rgb one, Rgb other) {
+    std::string lines;
+    for (const Vision vision : Visions) {
+        lines += VisionCode(vision);
+        lines += ' ';
+        lines += ContrastLevelsText(ContrastRatioAsSeen(vision, one, other));
+        lines += '\n';
     }
-    for (const ContrastLevel level : levels) {
-        line += ' ';
-        line += LevelCode(level);
-    }
-    return line;
+    return lines;
 }
 
 } // namespace tinctara

@@ -41,4 +41,7 @@ std::string ColourLine(Rgb colour);
 // and the levels it passes, "4.54:1 AA large-AA large-AAA", or "1.00:1 none".
 std::string ContrastLine(Rgb one, Rgb other);
 
+// The same for each vision, a line each with the vision first, "deuteranopia 3.12:1 large-AA".
+std::string VisionContrastLines(Rgb one, Rgb other);
+
 } // namespace tinctara

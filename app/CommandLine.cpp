@@ -89,6 +89,10 @@ CommandLine::CommandLine(const QStringList &arguments)
                 "and the levels passed: \"10.16:1 AA AAA large-AA large-AAA\", or \"1.00:1 "
                 "none\". With --print, after the colour's line.",
                 "RRGGBB"),
+      vision_("vision",
+              "With --contrast: prints the contrast as normal vision and each colour-vision "
+              "deficiency sees the two colours instead, one line each, the vision first: "
+              "\"deuteranopia 3.12:1 large-AA\"."),
       samples_("samples",
                "Prints the records of the sample log ColorSMP.CSV in the working directory, "
                "newest last, one a line in five fields separated by tabs: date, time, input "
@@ -112,7 +116,8 @@ CommandLine::CommandLine(const QStringList &arguments)
         "  tinctara --value-red-high 16744448 --print --format vb    # &H000080FF&");
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOptions({help_, version_, colour_, hex_, value_, valueRedHigh_, rgb_, print_,
-                        format_, listFormats_, contrast_, samples_, pick_, platform_, display_});
+                        format_, listFormats_, contrast_, vision_, samples_, pick_, platform_,
+                        display_});
     for (const char *name : QtOptionsWithValue) {
         parser_.addOption(Hidden(QCommandLineOption(name, QString(), "value")));
     }
@@ -194,6 +199,9 @@ QString CommandLine::usageError() const {
     if (parser_.isSet(contrast_) && colours == 0) {
         return CommandLineText(ContrastWithoutAColourText);
     }
+    if (parser_.isSet(vision_) && !parser_.isSet(contrast_)) {
+        return CommandLineText(VisionWithoutContrastText);
+    }
     if (parser_.isSet(format_) && !parser_.isSet(samples_) && !prints()) {
         return CommandLineText(FormatWithoutOutputText);
     }
@@ -206,8 +214,8 @@ QString CommandLine::usageError() const {
 }
 
 std::vector<const QCommandLineOption *> CommandLine::ownOptions() const {
-    return {&colour_, &hex_,         &value_,    &valueRedHigh_, &rgb_, &print_,
-            &format_, &listFormats_, &contrast_, &samples_,      &pick_};
+    return {&colour_, &hex_,         &value_,    &valueRedHigh_, &rgb_,     &print_,
+            &format_, &listFormats_, &contrast_, &vision_,       &samples_, &pick_};
 }
 
 qsizetype CommandLine::given(const QCommandLineOption &option) const {
@@ -287,7 +295,9 @@ int CommandLine::answer() const {
     if (prints()) {
         WriteOut(QString::fromStdString(printedLine(*colour())) + '\n');
     }
-    if (contrastReading_.colour) {
+    if (contrastReading_.colour && parser_.isSet(vision_)) {
+        WriteOut(QString::fromStdString(VisionContrastLines(*colour(), *contrastReading_.colour)));
+    } else if (contrastReading_.colour) {
         WriteOut(QString::fromStdString(ContrastLine(*colour(), *contrastReading_.colour)) + '\n');
     }
     return 0;

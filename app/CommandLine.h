@@ -73,6 +73,7 @@ private:
     QCommandLineOption format_;
     QCommandLineOption listFormats_;
     QCommandLineOption contrast_;
+    QCommandLineOption vision_;
     QCommandLineOption samples_;
     QCommandLineOption pick_;
     QCommandLineOption platform_;

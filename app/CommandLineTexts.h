@@ -30,6 +30,9 @@ inline constexpr const char *PickWithAColourText = QT_TRANSLATE_NOOP(
 inline constexpr const char *ContrastWithoutAColourText =
     QT_TRANSLATE_NOOP("CommandLine", "--contrast compares with the colour of a colour option "
                                      "(--colour, --hex, ...): give one.");
+inline constexpr const char *VisionWithoutContrastText = QT_TRANSLATE_NOOP(
+    "CommandLine", "--vision shows the contrast of --contrast under each vision; give --contrast "
+                   "too.");
 inline constexpr const char *FormatWithoutOutputText = QT_TRANSLATE_NOOP(
     "CommandLine", "--format chooses what --print or --samples prints; give one of them too.");
 // %1: the quoted text.

@@ -3,6 +3,8 @@
 #include "model/ColourForms.h"
 #include "model/ColourNames.h"
 #include "model/ColourTextReading.h"
+#include "model/Contrast.h"
+#include "model/ContrastTuning.h"
 #include "model/DecimalConversion.h"
 #include "model/HexText.h"
 
@@ -94,6 +96,24 @@ void BM_ReadOklchOutOfGamut(benchmark::State &bench) {
     }
 }
 BENCHMARK(BM_ReadOklchOutOfGamut)->Unit(benchmark::kNanosecond);
+// Tune for Contrast to body text from the far end, for normal vision and for every vision:
+// orange, which reaches it only after a scan of some hundred positions.
+void BM_TuneForContrast(benchmark::State &bench) {
+    ColorState state;
+    state.InRed = 255;
+    state.InGreen = 128;
+    state.InBlue = 0;
+    state.BrightMode = false;
+    const auto eyes = static_cast<TuningEyes>(bench.range(0));
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(TuneForContrast(state, {BrightSLDMaximum, BrightSLDMaximum, false},
+                                                 BodyTextRatio, eyes));
+    }
+}
+BENCHMARK(BM_TuneForContrast)
+    ->Arg(static_cast<int>(TuningEyes::Normal))
+    ->Arg(static_cast<int>(TuningEyes::Every))
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tinctara

@@ -1,5 +1,7 @@
 #include "ColourSpaces.h"
 
+#include "SrgbTransfer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -62,32 +64,6 @@ constexpr Triple D50White{0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.3585
 constexpr double LabEpsilon = 216.0 / 24389;
 constexpr double LabKappa = 24389.0 / 27;
 
-// The sRGB transfer functions, extended to negative values by reflection as CSS does.
-double Linear(double encoded) {
-    const double magnitude = std::abs(encoded);
-    return magnitude <= 0.04045
-               ? encoded / 12.92
-               : std::copysign(std::pow((magnitude + 0.055) / 1.055, 2.4), encoded);
-}
-double Encoded(double linear) {
-    const double magnitude = std::abs(linear);
-    return magnitude > 0.0031308
-               ? std::copysign(1.055 * std::pow(magnitude, 1 / 2.4) - 0.055, linear)
-               : 12.92 * linear;
-}
-
-// The linear light of each of the 256 component values.
-const std::array<double, 256> &LinearComponents() {
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> values{};
-        for (size_t i = 0; i < values.size(); ++i) {
-            values[i] = Linear(static_cast<double>(i) / 255);
-        }
-        return values;
-    }();
-    return table;
-}
-
 Triple XyzOf(Rgb colour) {
     const auto &linear = LinearComponents();
     return LinearSrgbToXyz * Triple{linear[static_cast<size_t>(colour.red)],
@@ -97,7 +73,7 @@ Triple XyzOf(Rgb colour) {
 
 Triple SrgbOfXyz(const Triple &xyz) {
     const Triple linear = XyzToLinearSrgb * xyz;
-    return {Encoded(linear[0]), Encoded(linear[1]), Encoded(linear[2])};
+    return {SrgbEncoded(linear[0]), SrgbEncoded(linear[1]), SrgbEncoded(linear[2])};
 }
 
 Triple LabOfXyz(const Triple &xyzD65) {
@@ -174,7 +150,8 @@ Triple Clipped(const Triple &srgb) {
 }
 
 Triple OklabOfSrgb(const Triple &srgb) {
-    return OklabOfXyz(LinearSrgbToXyz * Triple{Linear(srgb[0]), Linear(srgb[1]), Linear(srgb[2])});
+    return OklabOfXyz(LinearSrgbToXyz *
+                      Triple{SrgbLinear(srgb[0]), SrgbLinear(srgb[1]), SrgbLinear(srgb[2])});
 }
 
 double DeltaEOk(const Triple &one, const Triple &other) {

@@ -1,15 +1,13 @@
 #include "Contrast.h"
 
+#include "SrgbTransfer.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace tinctara {
 namespace {
-
-double LinearChannel(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 double LevelRatio(ContrastLevel level) {
     switch (level) {
@@ -25,6 +23,10 @@ double LevelRatio(ContrastLevel level) {
 }
 
 } // namespace
+
+double LinearChannel(int channel) {
+    return LinearComponents()[static_cast<size_t>(std::clamp(channel, 0, 255))];
+}
 
 double RelativeLuminance(Rgb colour) {
     return 0.2126 * LinearChannel(colour.red) + 0.7152 * LinearChannel(colour.green) +

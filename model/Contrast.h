@@ -9,6 +9,9 @@
 
 namespace tinctara {
 
+// An 8-bit sRGB component in linear light, 0..1, as WCAG decodes it: its threshold 0.03928 and
+// the sRGB one 0.04045 part the 8-bit values alike, so the sRGB table serves.
+double LinearChannel(int channel);
 // Relative luminance, 0 for black to 1 for white, by the WCAG formula.
 double RelativeLuminance(Rgb colour);
 // The contrast of two relative luminances: (lighter + 0.05) / (darker + 0.05).

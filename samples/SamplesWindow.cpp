@@ -7,9 +7,9 @@
 #include "desktop/ColourNotations.h"
 #include "desktop/CopyAsMenu.h"
 #include "desktop/QtRgb.h"
+#include "desktop/WindowGeometry.h"
 #include "exchange/ColourTransfer.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,12 +21,10 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
 
 namespace tinctara {
 namespace {
@@ -36,15 +34,6 @@ constexpr int FollowIntervalMs = 1000;
 constexpr const char *GeometryKey = "SamplesWindow/geometry";
 // An export done sooner shows no progress at all.
 constexpr int ExportProgressDelayMs = 500;
-
-// main names the application only; QSettings refuses to write without an organisation, so the
-// application's name stands for both: ~/.config/tinctara/tinctara.conf.
-std::unique_ptr<QSettings> Settings() {
-    const QString organisation = QCoreApplication::organizationName().isEmpty()
-                                     ? QCoreApplication::applicationName()
-                                     : QCoreApplication::organizationName();
-    return std::make_unique<QSettings>(organisation, QCoreApplication::applicationName());
-}
 
 } // namespace
 
@@ -110,7 +99,7 @@ SamplesWindow::SamplesWindow(const QString &path, QWidget *parent)
     followTimer_.setInterval(FollowIntervalMs);
 
     resize(760, 420);
-    restoreGeometry(Settings()->value(GeometryKey).toByteArray());
+    RestoreWindowGeometry(*this, GeometryKey);
 }
 
 SamplesWindow::~SamplesWindow() {
@@ -314,7 +303,7 @@ void SamplesWindow::hideEvent(QHideEvent *event) {
 }
 
 void SamplesWindow::saveGeometryNow() const {
-    Settings()->setValue(GeometryKey, saveGeometry());
+    SaveWindowGeometry(*this, GeometryKey);
 }
 
 } // namespace tinctara

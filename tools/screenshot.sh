@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# screenshot.sh [-w] [-c RRGGBB] [-l LOG] [-s] [-f] BINARY OUT.png [DELAY]: opens the program in a
+# screenshot.sh [-w] [-c RRGGBB] [-l LOG] [-s] [-v] [-f] BINARY OUT.png [DELAY]: opens the program in a
 # fresh Xvfb with openbox and saves a screenshot of the whole screen to OUT.png, for looking at
 # the window as a user would see it. With -w only the program's window in its frame; with -c the
 # window first takes that colour as hex text (Alt+F) and Black Tune (Alt+B) copies it to the
 # output side. -l starts the program beside a copy of LOG as its ColorSMP.CSV; -s opens the
-# Samples window (Ctrl+L) and shoots it in its frame instead. The desktop's dark theme, with
+# Samples window (Ctrl+L) and shoots it in its frame instead, -v the Vision window (Ctrl+E). The desktop's dark theme, with
 # Qt's GTK platform theme installed (qt6-gtk-platformtheme, which no test needs):
 #     QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark bash tools/screenshot.sh -s ...
 # DELAY is the seconds the window is given to settle once it shows (default 1). The stored
@@ -12,14 +12,15 @@
 # -f:
 #     bash tools/screenshot.sh -f -w -c FF8000 build/release/app/tinctara data/screenshots/main-window.png
 set -euo pipefail
-usage="usage: $0 [-w] [-c RRGGBB] [-l LOG] [-s] [-f] BINARY OUT.png [DELAY]"
-window_only=0 colour='' log='' samples=0 force=0
-while getopts wc:l:sf option; do
+usage="usage: $0 [-w] [-c RRGGBB] [-l LOG] [-s] [-v] [-f] BINARY OUT.png [DELAY]"
+window_only=0 colour='' log='' samples=0 vision=0 force=0
+while getopts wc:l:svf option; do
     case $option in
     w) window_only=1 ;;
     c) colour=$OPTARG ;;
     l) log=$(realpath "$OPTARG") ;;
     s) samples=1 ;;
+    v) vision=1 ;;
     f) force=1 ;;
     *)
         echo "$usage" >&2
@@ -74,6 +75,12 @@ if ((samples)); then
     timeout 10 xdotool windowactivate --sync "$window" key ctrl+l
     windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Samples - ') ||
         fail "Ctrl+L opened no Samples window"
+    sleep "$delay"
+    timeout 30 import -window "${windows%%$'\n'*}" -frame "$out"
+elif ((vision)); then
+    timeout 10 xdotool windowactivate --sync "$window" key ctrl+e
+    windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vision$') ||
+        fail "Ctrl+E opened no Vision window"
     sleep "$delay"
     timeout 30 import -window "${windows%%$'\n'*}" -frame "$out"
 elif ((window_only)); then

@@ -18,6 +18,8 @@
 #include "model/InputNotations.h"
 #include "model/NumberText.h"
 #include "samples/SamplesWindow.h"
+#include "vision/VisionTexts.h"
+#include "vision/VisionWindow.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -82,6 +84,10 @@ Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
     auto *samplesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     samplesKey->setContext(Qt::WindowShortcut);
     connect(samplesKey, &QShortcut::activated, this, &Form1::openSamples);
+    // Nor Ctrl+E, which no text box takes either.
+    auto *visionKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    visionKey->setContext(Qt::WindowShortcut);
+    connect(visionKey, &QShortcut::activated, this, &Form1::openVision);
     AddHelpKey(*this);
 }
 
@@ -222,14 +228,22 @@ void Form1::openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition) {
     OpenSwatchMenu(*this, swatch.colour(), swatch.contrastLine(),
                    {[this] { intake_->pickFromScreen(*InCLRPIC); },
                     [this, &swatch] { intake_->paste(swatch.mapToGlobal(swatch.rect().center())); },
-                    [this](double target) { tuneForContrast(target); }, [this] { openSamples(); }},
+                    [this](double target) { tuneForContrast(target); }, [this] { openSamples(); },
+                    [this] { openVision(); }, tuneForEveryVision_,
+                    [this](bool every) { tuneForEveryVision_ = every; }},
                    globalPosition);
 }
 
 void Form1::tuneForContrast(double target) {
-    const ContrastTuning tuning = TuneForContrast(state_, brightReading(), target);
+    const ContrastTuning tuning =
+        TuneForContrast(state_, brightReading(), target,
+                        tuneForEveryVision_ ? TuningEyes::Every : TuningEyes::Normal);
     if (tuning.position) {
         moveBrightSLD(*tuning.position);
+    } else if (tuneForEveryVision_) {
+        ShowMessage(this, EveryVisionOutOfReachText(target, state_.BrightMode,
+                                                    VisionName(tuning.failingVision),
+                                                    tuning.bestRatio, tuning.otherModeReaches));
     } else {
         ShowMessage(this, ContrastOutOfReachText(target, state_.BrightMode, tuning.bestRatio,
                                                  tuning.otherModeReaches));
@@ -240,6 +254,17 @@ void Form1::refreshContrast() {
     const QString line = ContrastText(ContrastRatio(InputRgb(state_), OutputRgb(state_)));
     InCLRPIC->setContrastLine(line);
     OutCLRPIC->setContrastLine(line);
+    emit coloursChanged(InputRgb(state_), OutputRgb(state_));
+}
+
+void Form1::openVision() {
+    if (!vision_) {
+        vision_ = std::make_unique<VisionWindow>();
+        UseFrameStyle(*vision_);
+        vision_->setColours(InputRgb(state_), OutputRgb(state_));
+        connect(this, &Form1::coloursChanged, vision_.get(), &VisionWindow::setColours);
+    }
+    vision_->present();
 }
 
 void Form1::openSamples() {

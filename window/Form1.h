@@ -19,7 +19,8 @@
 // The libraries below the window know nothing of it. picking/ picks a colour from the screen and
 // tells how the pick ended by its signals, which the window connects to; exchange/ moves a
 // colour through the clipboard and drag and drop and reads the texts that carry it; samples/ is
-// the Samples window over the log, which hands a chosen colour back by its signal; desktop/,
+// the Samples window over the log, which hands a chosen colour back by its signal; vision/ is
+// the Vision window, which follows the two colours by the window's coloursChanged; desktop/,
 // below all three, holds what they share (the platform check, Qt's X connection, the system's
 // error words, the application's identity, the notations and Copy As). The swatch menus
 // (SwatchMenu.cpp) hold the contrast line, the copy entries, Copy As and Tune for Contrast; a
@@ -55,6 +56,7 @@ class ColourPicker;
 class ColourSwatch;
 struct ControlPlacement;
 class SamplesWindow;
+class VisionWindow;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -81,6 +83,13 @@ public:
     // Opens the Samples window over the sample log (the swatch menu's entry and Ctrl+L), made
     // at the first call; a colour taken from it enters as a pasted one does.
     void openSamples();
+    // Opens the Vision window (the swatch menu's entry and Ctrl+E), made at the first call; it
+    // follows both colours from then on.
+    void openVision();
+
+signals:
+    // Either colour changed; the Vision window follows them.
+    void coloursChanged(Rgb input, Rgb output);
 
 protected:
     bool event(QEvent *event) override;
@@ -178,6 +187,9 @@ private:
     bool pressBeganOnBackground_ = false;
     // A top-level window of its own, not a child: the window holds its 25 controls only.
     std::unique_ptr<SamplesWindow> samples_;
+    std::unique_ptr<VisionWindow> vision_;
+    // Whether Tune for Contrast holds its targets for every vision.
+    bool tuneForEveryVision_ = false;
 
     QSlider *InRedSLD;
     QSlider *InGreenSLD;

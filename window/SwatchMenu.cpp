@@ -86,9 +86,16 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
         QObject::connect(tuning->addAction(caption), &QAction::triggered, &window,
                          [run = requests.tuneForContrast, target = target] { run(target); });
     }
-    // Last: it opens a window of its own rather than acting on this swatch's colour. Ctrl+L
-    // opens it from the window too.
+    // One check for the three targets: held for normal vision alone, or for every vision.
+    tuning->addSeparator();
+    QAction *everyVision = tuning->addAction(WindowText(EveryVisionCaption));
+    everyVision->setCheckable(true);
+    everyVision->setChecked(requests.everyVision);
+    QObject::connect(everyVision, &QAction::toggled, &window, requests.setEveryVision);
+    // Last: they open windows of their own rather than acting on this swatch's colour. Ctrl+L
+    // and Ctrl+E open them from the window too.
     addEntry({OpenSamplesCaption, requests.openSamples, QKeySequence(Qt::CTRL | Qt::Key_L)});
+    addEntry({OpenVisionCaption, requests.openVision, QKeySequence(Qt::CTRL | Qt::Key_E)});
     menu->addSeparator();
     addEntry({AboutCaption, [&window] { ShowAbout(window); }});
     menu->popup(globalPosition);

@@ -18,11 +18,15 @@ struct SwatchMenuRequests {
     std::function<void()> pasteColour;
     std::function<void(double target)> tuneForContrast;
     std::function<void()> openSamples;
+    std::function<void()> openVision;
+    // Whether the targets hold for every vision, and what sets it.
+    bool everyVision = false;
+    std::function<void(bool)> setEveryVision;
 };
 
 // Opens a swatch's context menu over the window at the global point, headed by the contrast
 // line as an inactive entry; the three copy entries and the Copy As submenu copy the swatch's
-// colour, and Samples... opens the Samples window.
+// colour, and Samples... and Vision... open their windows.
 void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contrastLine,
                     const SwatchMenuRequests &requests, QPoint globalPosition);
 

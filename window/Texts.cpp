@@ -187,4 +187,20 @@ QString ContrastOutOfReachText(double target, bool whiteTune, double bestRatio,
         .arg(ModeName(whiteTune), RatioText(target), RatioText(bestRatio), ModeName(!whiteTune));
 }
 
+QString EveryVisionOutOfReachText(double target, bool whiteTune, const QString &failingVision,
+                                  double bestRatio, bool otherModeReaches) {
+    // Japanese first and English after, as the plain message. %1: the tuning mode, %2: the
+    // target, %3: the vision, %4: its best ratio, %5: the other mode.
+    const char *text =
+        otherModeReaches
+            ? QT_TRANSLATE_NOOP("Texts", "%1 ではすべての色覚でコントラスト比 %2 に届きません（%3 "
+                                         "で最高 %4）、%5 では届きます %1 cannot reach contrast "
+                                         "%2 for every vision: %3 sees %4 at best; %5 can")
+            : QT_TRANSLATE_NOOP("Texts", "%1 ではすべての色覚でコントラスト比 %2 に届きません（%3 "
+                                         "で最高 %4）、%5 でも届きません %1 cannot reach contrast "
+                                         "%2 for every vision: %3 sees %4 at best; nor can %5");
+    return WindowText(text).arg(ModeName(whiteTune), RatioText(target), failingVision,
+                                RatioText(bestRatio), ModeName(!whiteTune));
+}
+
 } // namespace tinctara

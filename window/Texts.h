@@ -133,6 +133,10 @@ inline constexpr const char *LargeTextTargetCaption = "&Large Text 3:1";
 inline constexpr const char *EnhancedTargetCaption = "&Enhanced 7:1";
 // Opens the Samples window, whose own words are in samples/SamplesTexts.h.
 inline constexpr const char *OpenSamplesCaption = "&Samples...";
+// The Tune for Contrast submenu's check entry that holds its targets for every vision, and the
+// entry that opens the Vision window, whose own words are in vision/VisionTexts.h.
+inline constexpr const char *EveryVisionCaption = QT_TRANSLATE_NOOP("Texts", "For Every &Vision");
+inline constexpr const char *OpenVisionCaption = QT_TRANSLATE_NOOP("Texts", "V&ision...");
 
 // The swatch menus' last entry, and the box it opens: the version, the licence and the links.
 inline constexpr const char *AboutCaption = QT_TRANSLATE_NOOP("Texts", "A&bout Tinctara");
@@ -166,8 +170,8 @@ inline constexpr HelpRow HelpRows[] = {
      QT_TRANSLATE_NOOP("Texts", "Pick from Screen, Paste Colour")},
     {QT_TRANSLATE_NOOP("Texts", "H, D, C, A in the swatch menu"),
      QT_TRANSLATE_NOOP("Texts", "copy as RRGGBB, 24-bit value, R, G, B, or in any form")},
-    {QT_TRANSLATE_NOOP("Texts", "T, S, B in the swatch menu"),
-     QT_TRANSLATE_NOOP("Texts", "Tune for Contrast, Samples..., About Tinctara")},
+    {QT_TRANSLATE_NOOP("Texts", "T, S, I, B in the swatch menu"),
+     QT_TRANSLATE_NOOP("Texts", "Tune for Contrast, Samples..., Vision..., About Tinctara")},
     {QT_TRANSLATE_NOOP("Texts", "Ctrl+C on a swatch"),
      QT_TRANSLATE_NOOP("Texts", "copy its colour as RRGGBB")},
     {QT_TRANSLATE_NOOP("Texts", "Drag a swatch; drop on the input swatch"),
@@ -183,6 +187,9 @@ inline constexpr HelpRow HelpRows[] = {
     {QT_TRANSLATE_NOOP("Texts", "While picking: Esc or the right button"),
      QT_TRANSLATE_NOOP("Texts", "give up")},
     {QT_TRANSLATE_NOOP("Texts", "Ctrl+L"), QT_TRANSLATE_NOOP("Texts", "the Samples window")},
+    {QT_TRANSLATE_NOOP("Texts", "Ctrl+E"), QT_TRANSLATE_NOOP("Texts", "the Vision window")},
+    {QT_TRANSLATE_NOOP("Texts", "In the Vision window: Tab"),
+     QT_TRANSLATE_NOOP("Texts", "from row to row, each read out with its contrast")},
     {QT_TRANSLATE_NOOP("Texts", "In the Samples window: Alt+F, Alt+E"),
      QT_TRANSLATE_NOOP("Texts", "Filter, Export...")},
     {QT_TRANSLATE_NOOP("Texts", "In the Samples window: Return or a double click"),
@@ -228,5 +235,9 @@ QString SwatchDescription(const QString &nameLine, int red, int green, int blue,
 // reaches the target.
 QString ContrastOutOfReachText(double target, bool whiteTune, double bestRatio,
                                bool otherModeReaches);
+
+// The same for every vision: the vision that fails at the best position and its ratio there.
+QString EveryVisionOutOfReachText(double target, bool whiteTune, const QString &failingVision,
+                                  double bestRatio, bool otherModeReaches);
 
 } // namespace tinctara

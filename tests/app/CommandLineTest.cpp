@@ -118,6 +118,10 @@ Options:
                         that colour and this one, read as --hex reads it, and
                         the levels passed: "10.16:1 AA AAA large-AA large-AAA",
                         or "1.00:1 none". With --print, after the colour's line.
+  --vision              With --contrast: prints the contrast as normal vision
+                        and each colour-vision deficiency sees the two colours
+                        instead, one line each, the vision first: "deuteranopia
+                        3.12:1 large-AA".
   --samples             Prints the records of the sample log ColorSMP.CSV in
                         the working directory, newest last, one a line in five
                         fields separated by tabs: date, time, input colour
@@ -534,6 +538,44 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    UsageError("Missing value after '--contrast'."),
                    2},
+        // Orange and its Black Tune at 362: 4.5 for normal vision, not for protanopia.
+        Invocation{"ContrastUnderEveryVision",
+                   {"--hex", "ff8000", "--contrast", "5c2e00", "--vision"},
+                   "normal 4.51:1 AA large-AA large-AAA\n"
+                   "protanopia 3.96:1 large-AA\n"
+                   "protanomaly 4.21:1 large-AA\n"
+                   "deuteranopia 4.81:1 AA large-AA large-AAA\n"
+                   "deuteranomaly 4.69:1 AA large-AA large-AAA\n"
+                   "tritanopia 4.44:1 large-AA\n"
+                   "tritanomaly 4.29:1 large-AA\n"
+                   "achromatopsia 4.50:1 AA large-AA large-AAA\n",
+                   "",
+                   0},
+        // A green and a red that a deuteranope sees as one colour.
+        Invocation{"ContrastUnderEveryVisionOfAConfusionPair",
+                   {"--vision", "--rgb", "105,165,60", "--contrast", "ff2d4b", "--print"},
+                   "69A53C 3974505 105,165,60\n"
+                   "normal 1.23:1 none\n"
+                   "protanopia 2.12:1 none\n"
+                   "protanomaly 1.55:1 none\n"
+                   "deuteranopia 1.00:1 none\n"
+                   "deuteranomaly 1.07:1 none\n"
+                   "tritanopia 1.23:1 none\n"
+                   "tritanomaly 1.31:1 none\n"
+                   "achromatopsia 1.23:1 none\n",
+                   "",
+                   0},
+        Invocation{"VisionWithoutContrast",
+                   {"--hex", "ff8000", "--vision"},
+                   "",
+                   UsageError("--vision shows the contrast of --contrast under each vision; give "
+                              "--contrast too."),
+                   2},
+        Invocation{"VisionTwice",
+                   {"--hex", "ff8000", "--contrast", "000000", "--vision", "--vision"},
+                   "",
+                   UsageError("Give --vision once."),
+                   2},
         // Every refusal names the option it is about and quotes its text on one line, cut and
         // with its control characters escaped.
         Invocation{"ContrastNotHexNamesContrast",
@@ -812,7 +854,7 @@ TEST(CommandLineHelpTest, NamesTheProgramAndEveryOption) {
     for (const char *option :
          {"-h, --help", "-v, --version", "--colour <TEXT>", "--hex <RRGGBB>", "--value <N>",
           "--value-red-high <N>", "--rgb <R,G,B>", "--print", "--format <NAME>", "--list-formats",
-          "--contrast <RRGGBB>", "--samples", "--pick", "-platform"}) {
+          "--contrast <RRGGBB>", "--vision", "--samples", "--pick", "-platform"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option << " in\n" << usage;
     }
 }

@@ -32,9 +32,10 @@ ColorState InputState(Rgb input, const TuningMode &mode) {
     return state;
 }
 
-ContrastTuning Tuned(Rgb input, const TuningMode &mode, int current, double target) {
+ContrastTuning Tuned(Rgb input, const TuningMode &mode, int current, double target,
+                     TuningEyes eyes = TuningEyes::Normal) {
     return TuneForContrast(InputState(input, mode), {current, BrightSLDMaximum, mode.logistic},
-                           target);
+                           target, eyes);
 }
 
 // Every position's output by the tuning formula, the nearest that reaches the target, the lower
@@ -136,6 +137,72 @@ TEST(TuneForContrast, OutOfReachGivesTheBestRatioAndWhetherTheOtherModeReaches) 
         for (const int current : {0, 369, 1000}) {
             const ContrastTuning tuning = Tuned(c.input, c.mode, current, c.target);
             EXPECT_EQ(tuning.position, std::nullopt);
+            EXPECT_EQ(ContrastHundredths(tuning.bestRatio), c.bestHundredths);
+            EXPECT_EQ(tuning.otherModeReaches, c.otherModeReaches);
+        }
+    }
+}
+
+// Worked out apart from this code, from the published simulations and the tuning formula.
+TEST(TuneForEveryVision, MovesUntilEveryVisionReachesTheTarget) {
+    const struct {
+        Rgb input;
+        const TuningMode &mode;
+        int current;
+        double target;
+        int forNormalVision, forEveryVision;
+    } cases[] = {
+        // Orange darkened: at 362 normal vision sees 4.51, protanopia 3.96.
+        {{255, 128, 0}, BlackTune, 1000, BodyTextRatio, 362, 292},
+        {{255, 128, 0}, BlackTune, 1000, LargeTextRatio, 519, 480},
+        // Red darkened: at 456 normal vision sees 3.01, protanopia 2.23.
+        {{255, 0, 0}, BlackTune, 1000, LargeTextRatio, 456, 76},
+        // Green darkened: at 265 normal vision sees 4.52, deuteranopia 4.30.
+        {{0, 160, 0}, BlackTune, 1000, BodyTextRatio, 265, 240},
+        {{0, 0, 255}, LinearWhiteTune, 369, BodyTextRatio, 708, 853},
+        {{60, 120, 60}, LogisticWhiteTune, 369, BodyTextRatio, 921, 951},
+        // Nearest for normal vision below the neutral position, for every vision far above it.
+        {{200, 30, 160}, LogisticWhiteTune, 369, LargeTextRatio, 9, 882},
+        // Greys look alike to every eye: the same position.
+        {{128, 128, 128}, LogisticWhiteTune, 369, BodyTextRatio, 31, 31},
+        {{255, 255, 255}, BlackTune, 1000, BodyTextRatio, 464, 464},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(PrintToString(c.input) + ", " + c.mode.name + ", from " +
+                     std::to_string(c.current) + ", target " + PrintToString(c.target));
+        EXPECT_EQ(Tuned(c.input, c.mode, c.current, c.target).position, c.forNormalVision);
+        EXPECT_EQ(Tuned(c.input, c.mode, c.current, c.target, TuningEyes::Every).position,
+                  c.forEveryVision);
+    }
+}
+
+TEST(TuneForEveryVision, OutOfReachNamesTheVisionThatFailsAndItsBestRatio) {
+    const struct {
+        Rgb input;
+        const TuningMode &mode;
+        double target;
+        Vision failing;
+        int bestHundredths;
+        bool otherModeReaches;
+    } cases[] = {
+        // Within reach for normal vision at 217.
+        {{255, 0, 0}, BlackTune, BodyTextRatio, Vision::Protanopia, 303, false},
+        // Within reach for normal vision at 923.
+        {{200, 30, 160}, LinearWhiteTune, BodyTextRatio, Vision::Deuteranopia, 438, false},
+        {{255, 128, 0}, BlackTune, EnhancedRatio, Vision::Protanopia, 658, false},
+        {{0, 0, 255}, LinearWhiteTune, EnhancedRatio, Vision::Protanomaly, 608, false},
+        {{255, 128, 0}, LogisticWhiteTune, LargeTextRatio, Vision::Deuteranopia, 226, true},
+        // Out of reach for normal vision too.
+        {{128, 128, 128}, BlackTune, EnhancedRatio, Vision::Normal, 531, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(PrintToString(c.input) + ", " + c.mode.name + ", target " +
+                     PrintToString(c.target));
+        for (const int current : {0, 369, 1000}) {
+            const ContrastTuning tuning =
+                Tuned(c.input, c.mode, current, c.target, TuningEyes::Every);
+            EXPECT_EQ(tuning.position, std::nullopt);
+            EXPECT_EQ(tuning.failingVision, c.failing);
             EXPECT_EQ(ContrastHundredths(tuning.bestRatio), c.bestHundredths);
             EXPECT_EQ(tuning.otherModeReaches, c.otherModeReaches);
         }

@@ -38,12 +38,14 @@ inline constexpr const char *CopyHexEntry = "Copy RRGGBB (&H)";
 inline constexpr const char *CopyValueEntry = "Copy 24-bit Value (&D)";
 inline constexpr const char *CopyComponentsEntry = "&Copy R, G, B";
 inline constexpr const char *SamplesEntry = "&Samples...";
+inline constexpr const char *VisionEntry = "V&ision...";
 inline constexpr const char *AboutEntry = "A&bout Tinctara";
 inline constexpr const char *CopyAsEntry = "Copy &As";
 inline constexpr const char *TuneForContrastEntry = "&Tune for Contrast";
 inline constexpr const char *BodyTextEntry = "&Body Text 4.5:1";
 inline constexpr const char *LargeTextEntry = "&Large Text 3:1";
 inline constexpr const char *EnhancedEntry = "&Enhanced 7:1";
+inline constexpr const char *EveryVisionEntry = "For Every &Vision";
 
 // The contrast line of two equal colours, as at start-up.
 inline constexpr const char *EqualColoursContrast = "Contrast 1.00:1, no level passed";

@@ -22,6 +22,21 @@ void ColourTransferTest::chooseEntry(const char *swatchName, Qt::Key entryKey) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the entry left its menu open";
 }
 
+QMenu *ColourTransferTest::openSubmenu(const char *swatchName, Qt::Key submenuKey) {
+    QMenu *menu = openMenu(swatchName);
+    if (menu == nullptr) {
+        ADD_FAILURE() << "no menu opened on " << swatchName;
+        return nullptr;
+    }
+    QTest::keyClick(menu, submenuKey);
+    auto *submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (submenu == nullptr || submenu == menu) {
+        ADD_FAILURE() << "the key opened no submenu";
+        return nullptr;
+    }
+    return submenu;
+}
+
 void ColourTransferTest::chooseBelowFirst(QMenu *menu, int downs) {
     for (int i = 0; i < downs; ++i) {
         QTest::keyClick(menu, Qt::Key_Down);

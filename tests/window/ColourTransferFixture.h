@@ -20,6 +20,8 @@ protected:
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Opens the swatch's menu with the Menu key and presses the entry's key.
     void chooseEntry(const char *swatchName, Qt::Key entryKey);
+    // Opens the swatch's menu and its submenu by the submenu's key; the submenu, or null.
+    QMenu *openSubmenu(const char *swatchName, Qt::Key submenuKey);
     // Chooses the open menu's entry that stands so many places after the active first one.
     static void chooseBelowFirst(QMenu *menu, int downs);
     // Drags the data over the window to the point (window pixels) and drops it there, as the

@@ -31,23 +31,15 @@ protected:
     // Opens the swatch's menu, the submenu by its key, and chooses the target: 0 body text,
     // 1 large text, 2 enhanced.
     void chooseTarget(const char *swatchName, int target) {
-        QMenu *menu = openMenu(swatchName);
-        ASSERT_NE(menu, nullptr) << "no menu opened on " << swatchName;
-        QTest::keyClick(menu, Qt::Key_T);
-        auto *submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *submenu = openSubmenu(swatchName, Qt::Key_T);
         ASSERT_NE(submenu, nullptr);
-        ASSERT_NE(submenu, menu) << "the key opened no submenu";
         QStringList captions;
         for (const QAction *action : submenu->actions()) {
             captions << action->text();
         }
         ASSERT_EQ(captions, QStringList({expected::BodyTextEntry, expected::LargeTextEntry,
-                                         expected::EnhancedEntry}));
-        for (int i = 0; i < target; ++i) {
-            QTest::keyClick(submenu, Qt::Key_Down);
-        }
-        QTest::keyClick(submenu, Qt::Key_Return);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the choice left a menu open";
+                                         expected::EnhancedEntry, "", expected::EveryVisionEntry}));
+        chooseBelowFirst(submenu, target);
     }
 
     // The line each swatch states, checked to be the same in both menus and as the last line of

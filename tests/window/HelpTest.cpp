@@ -48,9 +48,10 @@ TEST_F(HelpTest, F1InEitherWindowShowsTheOneHelpWithEveryKeyAndTheManual) {
     for (const char *line :
          {"Alt+F, Alt+1, Alt+2, or Enter in the box", "Alt+R", "Alt+X", "Ctrl+L", "F1",
           "Right button, Menu key or Shift+F10 on a swatch", "P, V in the swatch menu",
-          "H, D, C, A in the swatch menu", "T, S, B in the swatch menu", "Ctrl+C on a swatch",
-          "While picking: arrow keys, with Shift", "While picking: C or Ctrl+C",
-          "While picking: Esc or the right button", "In the Samples window: Alt+F, Alt+E",
+          "H, D, C, A in the swatch menu", "T, S, I, B in the swatch menu", "Ctrl+E",
+          "Ctrl+C on a swatch", "While picking: arrow keys, with Shift",
+          "While picking: C or Ctrl+C", "While picking: Esc or the right button",
+          "In the Samples window: Alt+F, Alt+E",
           "The user's manual: every control, menu and option"}) {
         EXPECT_TRUE(help.front().contains(line)) << line;
     }

@@ -51,10 +51,11 @@ TEST_F(MenuKeysTest, EveryEntryUnderlinesItsOwnKeyOfToday) {
         QMenu *menu = openMenu(name);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(accessKeys(*menu), QStringList({"Alt+P", "Alt+V", "Alt+H", "Alt+D", "Alt+C",
-                                                  "Alt+A", "Alt+T", "Alt+S", "Alt+B"}));
+                                                  "Alt+A", "Alt+T", "Alt+S", "Alt+I", "Alt+B"}));
         for (const QAction *action : menu->actions()) {
             if (action->menu() != nullptr && action->text() == expected::TuneForContrastEntry) {
-                EXPECT_EQ(accessKeys(*action->menu()), QStringList({"Alt+B", "Alt+L", "Alt+E"}));
+                EXPECT_EQ(accessKeys(*action->menu()),
+                          QStringList({"Alt+B", "Alt+L", "Alt+E", "Alt+V"}));
             }
         }
         closeMenus();

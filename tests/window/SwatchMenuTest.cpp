@@ -43,7 +43,8 @@ TEST_P(SwatchMenuKeyTest, OpensItsEntriesWithTheirKeysAndEscapeChangesNothing) {
                                     QString(expected::CopyComponentsEntry) + " | ",
                                     QString(expected::CopyAsEntry) + " |  | >",
                                     QString(expected::TuneForContrastEntry) + " |  | >",
-                                    QString(expected::SamplesEntry) + " | Ctrl+L", " | ",
+                                    QString(expected::SamplesEntry) + " | Ctrl+L",
+                                    QString(expected::VisionEntry) + " | Ctrl+E", " | ",
                                     QString(expected::AboutEntry) + " | "}));
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

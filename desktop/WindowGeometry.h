@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace tinctara {
+
+// A window's size and place, kept under the key in ~/.config/tinctara/tinctara.conf between runs.
+void RestoreWindowGeometry(QWidget &window, const char *key);
+void SaveWindowGeometry(const QWidget &window, const char *key);
+
+} // namespace tinctara
