@@ -59,7 +59,7 @@ if [[ -n $log ]]; then
 fi
 (cd "$scratch/work" && exec "$binary") >"$scratch/tinctara.log" 2>&1 &
 app_pid=$!
-windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tinctara') ||
+windows=$(visible_windows 30 --name '^Tinctara') ||
     fail "no window named Tinctara appeared"
 window=${windows%%$'\n'*}
 sleep "$delay"
@@ -73,13 +73,13 @@ if [[ -n $colour ]]; then
 fi
 if ((samples)); then
     timeout 10 xdotool windowactivate --sync "$window" key ctrl+l
-    windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Samples - ') ||
+    windows=$(visible_windows 30 --name '^Samples - ') ||
         fail "Ctrl+L opened no Samples window"
     sleep "$delay"
     timeout 30 import -window "${windows%%$'\n'*}" -frame "$out"
 elif ((vision)); then
     timeout 10 xdotool windowactivate --sync "$window" key ctrl+e
-    windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vision$') ||
+    windows=$(visible_windows 30 --name '^Vision$') ||
         fail "Ctrl+E opened no Vision window"
     sleep "$delay"
     timeout 30 import -window "${windows%%$'\n'*}" -frame "$out"

@@ -29,7 +29,7 @@ mkdir "$workdir"
     >"$scratch/tinctara.log" 2>&1 &
 app_pid=$!
 
-windows=$(timeout 30 xdotool search --sync --onlyvisible --name "$(caption_pattern "$version")") ||
+windows=$(visible_windows 30 --name "$(caption_pattern "$version")") ||
     fail "no window named \"Tinctara Ver  $version\" appeared"
 window=${windows%%$'\n'*}
 

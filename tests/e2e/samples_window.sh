@@ -18,7 +18,7 @@ mkdir "$workdir"
 (cd "$workdir" && exec env LANG=ja_JP.UTF-8 "$program") >"$scratch/tinctara.log" 2>&1 &
 app_pid=$!
 
-windows=$(timeout 30 xdotool search --sync --onlyvisible --name "$(caption_pattern "$version")") ||
+windows=$(visible_windows 30 --name "$(caption_pattern "$version")") ||
     fail "no window named \"Tinctara Ver  $version\" appeared"
 window=${windows%%$'\n'*}
 main_window=$window
@@ -48,7 +48,7 @@ log_grew_beyond() {
 orange=255,128,0 green=0,255,0 blue=0,0,255
 enter_and_log ff8000
 xdotool key ctrl+l
-samples_windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Samples - ColorSMP\.CSV$') ||
+samples_windows=$(visible_windows 30 --name '^Samples - ColorSMP\.CSV$') ||
     fail "Ctrl+L opened no window named \"Samples - ColorSMP.CSV\""
 samples=${samples_windows%%$'\n'*}
 

@@ -206,7 +206,7 @@ single_screen() {
     expect_free "after C"
 
     # In the window opened so: a pick from the swatch menu, then Esc; its magnifier is gone.
-    window=$(xdotool search --sync --onlyvisible --class '^tinctara$' | head -n1)
+    window=$(visible_windows 30 --class '^tinctara$' | head -n1)
     xdotool windowmove --sync "$window" 700 0
     pick_from_input_menu Esc
     move_to 30 60

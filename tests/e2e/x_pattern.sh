@@ -21,7 +21,7 @@ show_pattern() {
     display -display "$on" -immutable -title pattern -geometry "$1" "$scratch/pattern.ppm" \
         >>"$scratch/display.log" 2>&1 &
     started_pids+=($!)
-    DISPLAY=$on timeout 20 xdotool search --sync --onlyvisible --name '^pattern$' >/dev/null ||
+    DISPLAY=$on visible_windows 20 --name '^pattern$' >/dev/null ||
         fail "the pattern window did not appear on $on"
 }
 

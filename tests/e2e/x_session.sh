@@ -9,6 +9,19 @@ caption_pattern() {
     printf '^Tinctara Ver  %s$' "${1//./\\.}"
 }
 
+# visible_windows SECONDS SEARCH...: the ids of the visible windows that `xdotool search SEARCH`
+# finds, once there is one. xdotool's own --sync gives up when a window vanishes while it walks
+# the tree, as a tooltip or a menu does: here each search is tried again.
+visible_windows() {
+    local deadline=$((SECONDS + $1)) found
+    shift
+    until found=$(xdotool search --onlyvisible "$@" 2>/dev/null) && [[ -n $found ]]; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+    echo "$found"
+}
+
 require_x_tools() {
     require_tools Xvfb openbox xdotool import
 }
