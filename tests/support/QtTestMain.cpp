@@ -2,17 +2,21 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
-// The pickers answer through the event loop: the bus's replies and signals need an application,
-// and the magnifier a window system, offscreen unless the caller chose one.
+// GoogleTest's main for the parts' Qt tests: the pickers answer through the event loop and the
+// windows need a window system, offscreen unless the caller chose one; what a window remembers
+// goes to the test process's own folders.
 int main(int argc, char *argv[]) {
     const tinctara::test::SealedFolders sealed;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationName("tinctara-tests");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
