@@ -859,54 +859,6 @@ Beispiele, jeweils mit ihrer Ausgabe:
 <context>
     <name>Texts</name>
     <message>
-        <source>HSV (HSB), in whole numbers</source>
-        <translation>HSV (HSB), in ganzen Zahlen</translation>
-    </message>
-    <message>
-        <source>CSS hwb(), in whole numbers</source>
-        <translation>CSS hwb(), in ganzen Zahlen</translation>
-    </message>
-    <message>
-        <source>CMYK, the plain device formula</source>
-        <translation>CMYK, die einfache Geräteformel</translation>
-    </message>
-    <message>
-        <source>CSS XYZ, D65</source>
-        <translation>CSS XYZ, D65</translation>
-    </message>
-    <message>
-        <source>CSS lab(), CIE Lab</source>
-        <translation>CSS lab(), CIE Lab</translation>
-    </message>
-    <message>
-        <source>CSS lch(), CIE LCh</source>
-        <translation>CSS lch(), CIE LCh</translation>
-    </message>
-    <message>
-        <source>CSS oklab()</source>
-        <translation>CSS oklab()</translation>
-    </message>
-    <message>
-        <source>CSS oklch()</source>
-        <translation>CSS oklch()</translation>
-    </message>
-    <message>
-        <source>Pascal and Delphi TColor, red in the low byte</source>
-        <translation>Pascal- und Delphi-TColor, Rot im niederwertigen Byte</translation>
-    </message>
-    <message>
-        <source>nearest CSS colour name</source>
-        <translation>nächster CSS-Farbname</translation>
-    </message>
-    <message>
-        <source>Web forms</source>
-        <translation>Web-Formen</translation>
-    </message>
-    <message>
-        <source>Perceptual forms</source>
-        <translation>Wahrnehmungsbezogene Formen</translation>
-    </message>
-    <message>
         <source>translucent</source>
         <translation>durchscheinend</translation>
     </message>
@@ -1168,64 +1120,18 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
         <translation>Exit (Alt+X): schließt das Fenster</translation>
     </message>
     <message>
-        <source>Pick from Screen</source>
-        <translation>Vom Bildschirm nehmen</translation>
-    </message>
-    <message>
-        <source>Paste Colour</source>
-        <translation>Farbe einfügen</translation>
-    </message>
-    <message>
-        <source>Copy RRGGBB</source>
-        <translation>RRGGBB kopieren</translation>
-    </message>
-    <message>
-        <source>Copy 24-bit Value</source>
-        <extracomment>the value: the colour as one 24-bit decimal number, red in the low byte</extracomment>
-        <translation>24-Bit-Wert kopieren</translation>
-    </message>
-    <message>
-        <source>Copy R, G, B</source>
-        <translation>R, G, B kopieren</translation>
-    </message>
-    <message>
-        <source>Copy As</source>
-        <translation>Kopieren als</translation>
-    </message>
-    <message>
-        <source>Tune for Contrast</source>
-        <extracomment>&quot;Tune&quot; as a verb: move the brightness slider until the contrast reaches a target</extracomment>
-        <translation>Auf Kontrast abstimmen</translation>
-    </message>
-    <message>
-        <source>Body Text 4.5:1</source>
-        <translation>Fließtext 4.5:1</translation>
-    </message>
-    <message>
-        <source>Large Text 3:1</source>
-        <translation>Großer Text 3:1</translation>
-    </message>
-    <message>
-        <source>Enhanced 7:1</source>
-        <translation>Erhöht 7:1</translation>
-    </message>
-    <message>
-        <source>Samples...</source>
-        <translation>Muster...</translation>
-    </message>
-    <message>
         <source>red in the low byte: %1</source>
-        <extracomment>%1: the colour as six hex digits RRGGBB</extracomment>
+        <extracomment>%1: the colour as six hex digits RRGGBB, or the word for translucent</extracomment>
         <translation>Rot im niederwertigen Byte: %1</translation>
     </message>
     <message>
         <source>red in the high byte: %1</source>
-        <extracomment>%1: the colour as six hex digits RRGGBB</extracomment>
+        <extracomment>%1: the colour as six hex digits RRGGBB, or the word for translucent</extracomment>
         <translation>Rot im höherwertigen Byte: %1</translation>
     </message>
     <message>
         <source>hex text: %1</source>
-        <extracomment>%1: the colour as six hex digits RRGGBB</extracomment>
+        <extracomment>%1: the colour as six hex digits RRGGBB, or the word for translucent</extracomment>
         <translation>Hex-Text: %1</translation>
     </message>
     <message>
@@ -1259,46 +1165,6 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
         <translation>Musterprotokoll kann nicht geschrieben werden: %1: %2</translation>
     </message>
     <message>
-        <source>hex text, as the window shows it</source>
-        <translation>Hex-Text, wie das Fenster ihn zeigt</translation>
-    </message>
-    <message>
-        <source>CSS hex colour</source>
-        <translation>CSS-Hex-Farbe</translation>
-    </message>
-    <message>
-        <source>CSS rgb()</source>
-        <translation>CSS rgb()</translation>
-    </message>
-    <message>
-        <source>CSS hsl(), in whole numbers</source>
-        <translation>CSS hsl(), in ganzen Zahlen</translation>
-    </message>
-    <message>
-        <source>24-bit value, red in the low byte</source>
-        <translation>24-Bit-Wert, Rot im niederwertigen Byte</translation>
-    </message>
-    <message>
-        <source>24-bit value, red in the high byte</source>
-        <translation>24-Bit-Wert, Rot im höherwertigen Byte</translation>
-    </message>
-    <message>
-        <source>C hex literal, red in the low byte</source>
-        <translation>C-Hex-Literal, Rot im niederwertigen Byte</translation>
-    </message>
-    <message>
-        <source>Visual Basic hex literal, red in the low byte</source>
-        <translation>Visual-Basic-Hex-Literal, Rot im niederwertigen Byte</translation>
-    </message>
-    <message>
-        <source>Windows and Basic RGB()</source>
-        <translation>Windows- und Basic-RGB()</translation>
-    </message>
-    <message>
-        <source>components, as the window shows them</source>
-        <translation>Anteile, wie das Fenster sie zeigt</translation>
-    </message>
-    <message>
         <source>large text AA</source>
         <translation>großer Text AA</translation>
     </message>
@@ -1327,6 +1193,258 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
         <source>%1 ではコントラスト比 %2 に届きません（最高 %3）、%4 でも届きません %1 cannot reach contrast %2, best %3; nor can %4</source>
         <translation>%1 erreicht den Kontrast %2 nicht, bestenfalls %3; %4 ebenso wenig</translation>
     </message>
+    <message>
+        <source>Colour values in three notations, a tuned colour and a sample log.</source>
+        <translation>Farbwerte in drei Schreibweisen, eine abgestimmte Farbe und ein Musterprotokoll.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Freie Software unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>Report a bug</source>
+        <translation>Einen Fehler melden</translation>
+    </message>
+    <message>
+        <source>&amp;Pick from Screen</source>
+        <translation>Vom Bildschirm nehmen (&amp;P)</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>Paste Colour (&amp;V)</source>
+        <translation>Farbe einfügen (&amp;V)</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>Copy RRGGBB (&amp;H)</source>
+        <translation>RRGGBB kopieren (&amp;H)</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>Copy 24-bit Value (&amp;D)</source>
+        <extracomment>the value: the colour as one 24-bit decimal number, red in the low byte</extracomment>
+        <translation>24-Bit-Wert kopieren (&amp;D)</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>&amp;Copy R, G, B</source>
+        <translation>R, G, B kopieren (&amp;C)</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>&amp;Tune for Contrast</source>
+        <extracomment>&quot;Tune&quot; as a verb: move the brightness slider until the contrast reaches a target</extracomment>
+        <translation>Auf Kontrast abs&amp;timmen</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>&amp;Body Text 4.5:1</source>
+        <translation>&amp;Fließtext 4.5:1</translation>
+        <extra-menu>contrast</extra-menu>
+    </message>
+    <message>
+        <source>&amp;Large Text 3:1</source>
+        <translation>&amp;Großer Text 3:1</translation>
+        <extra-menu>contrast</extra-menu>
+    </message>
+    <message>
+        <source>&amp;Enhanced 7:1</source>
+        <translation>&amp;Erhöht 7:1</translation>
+        <extra-menu>contrast</extra-menu>
+    </message>
+    <message>
+        <source>&amp;Samples...</source>
+        <translation>Mu&amp;ster...</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>A&amp;bout Tinctara</source>
+        <translation>Ü&amp;ber Tinctara</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>About Tinctara</source>
+        <translation>Über Tinctara</translation>
+    </message>
+    <message>
+        <source>Written to ColorSMP.TXT and ColorSMP.CSV</source>
+        <translation>In ColorSMP.TXT und ColorSMP.CSV geschrieben</translation>
+    </message>
+    <message>
+        <source>Tinctara Help</source>
+        <translation>Tinctara-Hilfe</translation>
+    </message>
+    <message>
+        <source>Alt+F, Alt+1, Alt+2, or Enter in the box</source>
+        <translation>Alt+F, Alt+1, Alt+2 oder die Eingabetaste im Feld</translation>
+    </message>
+    <message>
+        <source>take the hex text, the 24-bit value or the three components</source>
+        <translation>den Hex-Text, den 24-Bit-Wert oder die drei Anteile übernehmen</translation>
+    </message>
+    <message>
+        <source>Alt+B, Alt+W</source>
+        <translation>Alt+B, Alt+W</translation>
+    </message>
+    <message>
+        <source>Black Tune, White Tune of the output colour</source>
+        <translation>Black Tune, White Tune der Ausgabefarbe</translation>
+    </message>
+    <message>
+        <source>Alt+L</source>
+        <translation>Alt+L</translation>
+    </message>
+    <message>
+        <source>WTune Logistic</source>
+        <translation>WTune Logistic</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Write to Log: ColorSMP.TXT and ColorSMP.CSV</source>
+        <translation>Write to Log: ColorSMP.TXT und ColorSMP.CSV</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Click on the background or a swatch</source>
+        <translation>Klick auf den Hintergrund oder ein Farbfeld</translation>
+    </message>
+    <message>
+        <source>lay the window out for its size again</source>
+        <translation>das Fenster für seine Größe neu anordnen</translation>
+    </message>
+    <message>
+        <source>Right button, Menu key or Shift+F10 on a swatch</source>
+        <translation>Rechte Maustaste, Menütaste oder Umschalt+F10 auf einem Farbfeld</translation>
+    </message>
+    <message>
+        <source>the swatch menu</source>
+        <translation>das Farbfeldmenü</translation>
+    </message>
+    <message>
+        <source>P, V in the swatch menu</source>
+        <translation>P, V im Farbfeldmenü</translation>
+    </message>
+    <message>
+        <source>Pick from Screen, Paste Colour</source>
+        <translation>Vom Bildschirm nehmen, Farbe einfügen</translation>
+    </message>
+    <message>
+        <source>H, D, C, A in the swatch menu</source>
+        <translation>H, D, C, A im Farbfeldmenü</translation>
+    </message>
+    <message>
+        <source>copy as RRGGBB, 24-bit value, R, G, B, or in any form</source>
+        <translation>als RRGGBB, 24-Bit-Wert, R, G, B oder in jeder Form kopieren</translation>
+    </message>
+    <message>
+        <source>T, S, B in the swatch menu</source>
+        <translation>T, S, B im Farbfeldmenü</translation>
+    </message>
+    <message>
+        <source>Tune for Contrast, Samples..., About Tinctara</source>
+        <translation>Auf Kontrast abstimmen, Muster..., Über Tinctara</translation>
+    </message>
+    <message>
+        <source>Ctrl+C on a swatch</source>
+        <translation>Strg+C auf einem Farbfeld</translation>
+    </message>
+    <message>
+        <source>copy its colour as RRGGBB</source>
+        <translation>seine Farbe als RRGGBB kopieren</translation>
+    </message>
+    <message>
+        <source>Drag a swatch; drop on the input swatch</source>
+        <translation>Ein Farbfeld ziehen; auf dem Eingabefarbfeld ablegen</translation>
+    </message>
+    <message>
+        <source>carry a colour out; take one in</source>
+        <translation>eine Farbe hinaustragen; eine hereinnehmen</translation>
+    </message>
+    <message>
+        <source>While picking: click, Return, Enter or Space</source>
+        <translation>Beim Nehmen: Klick, Eingabetaste, Enter oder Leertaste</translation>
+    </message>
+    <message>
+        <source>take the pixel under the pointer</source>
+        <translation>das Pixel unter dem Zeiger nehmen</translation>
+    </message>
+    <message>
+        <source>While picking: arrow keys, with Shift</source>
+        <translation>Beim Nehmen: Pfeiltasten, mit Umschalt</translation>
+    </message>
+    <message>
+        <source>move the pointer by one device pixel, by ten</source>
+        <translation>den Zeiger um ein Gerätepixel bewegen, um zehn</translation>
+    </message>
+    <message>
+        <source>While picking: the wheel</source>
+        <translation>Beim Nehmen: das Mausrad</translation>
+    </message>
+    <message>
+        <source>zoom the magnifier from 4x to 20x</source>
+        <translation>die Lupe von 4x bis 20x vergrößern</translation>
+    </message>
+    <message>
+        <source>While picking: C or Ctrl+C</source>
+        <translation>Beim Nehmen: C oder Strg+C</translation>
+    </message>
+    <message>
+        <source>take the pixel and copy its RRGGBB</source>
+        <translation>das Pixel nehmen und sein RRGGBB kopieren</translation>
+    </message>
+    <message>
+        <source>While picking: Esc or the right button</source>
+        <translation>Beim Nehmen: Esc oder die rechte Maustaste</translation>
+    </message>
+    <message>
+        <source>give up</source>
+        <translation>aufgeben</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Strg+L</translation>
+    </message>
+    <message>
+        <source>the Samples window</source>
+        <translation>das Fenster Muster</translation>
+    </message>
+    <message>
+        <source>In the Samples window: Alt+F, Alt+E</source>
+        <translation>Im Fenster Muster: Alt+F, Alt+E</translation>
+    </message>
+    <message>
+        <source>Filter, Export...</source>
+        <translation>Filter, Exportieren...</translation>
+    </message>
+    <message>
+        <source>In the Samples window: Return or a double click</source>
+        <translation>Im Fenster Muster: Eingabetaste oder Doppelklick</translation>
+    </message>
+    <message>
+        <source>take the row&apos;s input colour</source>
+        <translation>die Eingabefarbe der Zeile übernehmen</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>diese Hilfe</translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual: every control, menu and option</source>
+        <translation>Das Benutzerhandbuch: jedes Steuerelement, jedes Menü und jede Option</translation>
+    </message>
+</context>
+<context>
+    <name>tinctara::Desktop</name>
     <message numerus="yes">
         <source>%n more form: tinctara --list-formats lists them all</source>
         <translation>
@@ -1340,6 +1458,166 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
             <numerusform>%n weitere Form: tinctara --list-formats listet alle auf</numerusform>
             <numerusform>%n weitere Formen: tinctara --list-formats listet alle auf</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>window hex</source>
+        <translation>Fenster-Hex</translation>
+    </message>
+    <message>
+        <source>hex text, as the window shows it</source>
+        <translation>Hex-Text, wie das Fenster ihn zeigt</translation>
+    </message>
+    <message>
+        <source>CSS hex</source>
+        <translation>CSS-Hex</translation>
+    </message>
+    <message>
+        <source>CSS hex colour</source>
+        <translation>CSS-Hex-Farbe</translation>
+    </message>
+    <message>
+        <source>CSS rgb()</source>
+        <translation>CSS rgb()</translation>
+    </message>
+    <message>
+        <source>CSS hsl()</source>
+        <translation>CSS hsl()</translation>
+    </message>
+    <message>
+        <source>CSS hsl(), in whole numbers</source>
+        <translation>CSS hsl(), in ganzen Zahlen</translation>
+    </message>
+    <message>
+        <source>24-bit, red low</source>
+        <translation>24 Bit, Rot niedrig</translation>
+    </message>
+    <message>
+        <source>24-bit value, red in the low byte</source>
+        <translation>24-Bit-Wert, Rot im niederwertigen Byte</translation>
+    </message>
+    <message>
+        <source>24-bit, red high</source>
+        <translation>24 Bit, Rot hoch</translation>
+    </message>
+    <message>
+        <source>24-bit value, red in the high byte</source>
+        <translation>24-Bit-Wert, Rot im höherwertigen Byte</translation>
+    </message>
+    <message>
+        <source>C, red low</source>
+        <translation>C, Rot niedrig</translation>
+    </message>
+    <message>
+        <source>C hex literal, red in the low byte</source>
+        <translation>C-Hex-Literal, Rot im niederwertigen Byte</translation>
+    </message>
+    <message>
+        <source>Basic, red low</source>
+        <translation>Basic, Rot niedrig</translation>
+    </message>
+    <message>
+        <source>Visual Basic hex literal, red in the low byte</source>
+        <translation>Visual-Basic-Hex-Literal, Rot im niederwertigen Byte</translation>
+    </message>
+    <message>
+        <source>Windows RGB()</source>
+        <translation>Windows-RGB()</translation>
+    </message>
+    <message>
+        <source>Windows and Basic RGB()</source>
+        <translation>Windows- und Basic-RGB()</translation>
+    </message>
+    <message>
+        <source>window R, G, B</source>
+        <translation>Fenster-R, G, B</translation>
+    </message>
+    <message>
+        <source>components, as the window shows them</source>
+        <translation>Anteile, wie das Fenster sie zeigt</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>HSV (HSB), in whole numbers</source>
+        <translation>HSV (HSB), in ganzen Zahlen</translation>
+    </message>
+    <message>
+        <source>CSS hwb()</source>
+        <translation>CSS hwb()</translation>
+    </message>
+    <message>
+        <source>CSS hwb(), in whole numbers</source>
+        <translation>CSS hwb(), in ganzen Zahlen</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>CMYK, the plain device formula</source>
+        <translation>CMYK, die einfache Geräteformel</translation>
+    </message>
+    <message>
+        <source>CSS XYZ</source>
+        <translation>CSS XYZ</translation>
+    </message>
+    <message>
+        <source>CSS XYZ, D65</source>
+        <translation>CSS XYZ, D65</translation>
+    </message>
+    <message>
+        <source>CSS lab()</source>
+        <translation>CSS lab()</translation>
+    </message>
+    <message>
+        <source>CSS lab(), CIE Lab</source>
+        <translation>CSS lab(), CIE Lab</translation>
+    </message>
+    <message>
+        <source>CSS lch()</source>
+        <translation>CSS lch()</translation>
+    </message>
+    <message>
+        <source>CSS lch(), CIE LCh</source>
+        <translation>CSS lch(), CIE LCh</translation>
+    </message>
+    <message>
+        <source>CSS oklab()</source>
+        <translation>CSS oklab()</translation>
+    </message>
+    <message>
+        <source>CSS oklch()</source>
+        <translation>CSS oklch()</translation>
+    </message>
+    <message>
+        <source>Pascal, red low</source>
+        <translation>Pascal, Rot niedrig</translation>
+    </message>
+    <message>
+        <source>Pascal and Delphi TColor, red in the low byte</source>
+        <translation>Pascal- und Delphi-TColor, Rot im niederwertigen Byte</translation>
+    </message>
+    <message>
+        <source>CSS name</source>
+        <translation>CSS-Name</translation>
+    </message>
+    <message>
+        <source>nearest CSS colour name</source>
+        <translation>nächster CSS-Farbname</translation>
+    </message>
+    <message>
+        <source>Web forms</source>
+        <translation>Web-Formen</translation>
+    </message>
+    <message>
+        <source>Perceptual forms</source>
+        <translation>Wahrnehmungsbezogene Formen</translation>
+    </message>
+    <message>
+        <source>Copy &amp;As</source>
+        <translation>Kopieren &amp;als</translation>
     </message>
 </context>
 <context>

@@ -859,54 +859,6 @@ Qt 自身のオプション (-platform、-style など) も使えます。プロ
 <context>
     <name>Texts</name>
     <message>
-        <source>HSV (HSB), in whole numbers</source>
-        <translation>HSV (HSB)、整数</translation>
-    </message>
-    <message>
-        <source>CSS hwb(), in whole numbers</source>
-        <translation>CSS hwb()、整数</translation>
-    </message>
-    <message>
-        <source>CMYK, the plain device formula</source>
-        <translation>CMYK、単純なデバイス式</translation>
-    </message>
-    <message>
-        <source>CSS XYZ, D65</source>
-        <translation>CSS XYZ、D65</translation>
-    </message>
-    <message>
-        <source>CSS lab(), CIE Lab</source>
-        <translation>CSS lab()、CIE Lab</translation>
-    </message>
-    <message>
-        <source>CSS lch(), CIE LCh</source>
-        <translation>CSS lch()、CIE LCh</translation>
-    </message>
-    <message>
-        <source>CSS oklab()</source>
-        <translation>CSS oklab()</translation>
-    </message>
-    <message>
-        <source>CSS oklch()</source>
-        <translation>CSS oklch()</translation>
-    </message>
-    <message>
-        <source>Pascal and Delphi TColor, red in the low byte</source>
-        <translation>Pascal と Delphi の TColor、赤が下位バイト</translation>
-    </message>
-    <message>
-        <source>nearest CSS colour name</source>
-        <translation>最も近い CSS の色名</translation>
-    </message>
-    <message>
-        <source>Web forms</source>
-        <translation>Web の形式</translation>
-    </message>
-    <message>
-        <source>Perceptual forms</source>
-        <translation>知覚的な形式</translation>
-    </message>
-    <message>
         <source>translucent</source>
         <translation>半透明</translation>
     </message>
@@ -1168,64 +1120,18 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
         <translation>Exit (Alt+X): ウィンドウを閉じます</translation>
     </message>
     <message>
-        <source>Pick from Screen</source>
-        <translation>画面から取得</translation>
-    </message>
-    <message>
-        <source>Paste Colour</source>
-        <translation>色を貼り付け</translation>
-    </message>
-    <message>
-        <source>Copy RRGGBB</source>
-        <translation>RRGGBB をコピー</translation>
-    </message>
-    <message>
-        <source>Copy 24-bit Value</source>
-        <extracomment>the value: the colour as one 24-bit decimal number, red in the low byte</extracomment>
-        <translation>24 ビット値をコピー</translation>
-    </message>
-    <message>
-        <source>Copy R, G, B</source>
-        <translation>R, G, B をコピー</translation>
-    </message>
-    <message>
-        <source>Copy As</source>
-        <translation>形式を選んでコピー</translation>
-    </message>
-    <message>
-        <source>Tune for Contrast</source>
-        <extracomment>&quot;Tune&quot; as a verb: move the brightness slider until the contrast reaches a target</extracomment>
-        <translation>コントラストに合わせて調整</translation>
-    </message>
-    <message>
-        <source>Body Text 4.5:1</source>
-        <translation>本文 4.5:1</translation>
-    </message>
-    <message>
-        <source>Large Text 3:1</source>
-        <translation>大きな文字 3:1</translation>
-    </message>
-    <message>
-        <source>Enhanced 7:1</source>
-        <translation>強化 7:1</translation>
-    </message>
-    <message>
-        <source>Samples...</source>
-        <translation>サンプル...</translation>
-    </message>
-    <message>
         <source>red in the low byte: %1</source>
-        <extracomment>%1: the colour as six hex digits RRGGBB</extracomment>
+        <extracomment>%1: the colour as six hex digits RRGGBB, or the word for translucent</extracomment>
         <translation>赤が下位バイト: %1</translation>
     </message>
     <message>
         <source>red in the high byte: %1</source>
-        <extracomment>%1: the colour as six hex digits RRGGBB</extracomment>
+        <extracomment>%1: the colour as six hex digits RRGGBB, or the word for translucent</extracomment>
         <translation>赤が上位バイト: %1</translation>
     </message>
     <message>
         <source>hex text: %1</source>
-        <extracomment>%1: the colour as six hex digits RRGGBB</extracomment>
+        <extracomment>%1: the colour as six hex digits RRGGBB, or the word for translucent</extracomment>
         <translation>16 進テキスト: %1</translation>
     </message>
     <message>
@@ -1259,46 +1165,6 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
         <translation>サンプルログに書き込めません: %1: %2</translation>
     </message>
     <message>
-        <source>hex text, as the window shows it</source>
-        <translation>ウィンドウの表示どおりの 16 進テキスト</translation>
-    </message>
-    <message>
-        <source>CSS hex colour</source>
-        <translation>CSS の 16 進カラー</translation>
-    </message>
-    <message>
-        <source>CSS rgb()</source>
-        <translation>CSS rgb()</translation>
-    </message>
-    <message>
-        <source>CSS hsl(), in whole numbers</source>
-        <translation>CSS hsl()、整数</translation>
-    </message>
-    <message>
-        <source>24-bit value, red in the low byte</source>
-        <translation>24 ビット値、赤が下位バイト</translation>
-    </message>
-    <message>
-        <source>24-bit value, red in the high byte</source>
-        <translation>24 ビット値、赤が上位バイト</translation>
-    </message>
-    <message>
-        <source>C hex literal, red in the low byte</source>
-        <translation>C の 16 進リテラル、赤が下位バイト</translation>
-    </message>
-    <message>
-        <source>Visual Basic hex literal, red in the low byte</source>
-        <translation>Visual Basic の 16 進リテラル、赤が下位バイト</translation>
-    </message>
-    <message>
-        <source>Windows and Basic RGB()</source>
-        <translation>Windows と Basic の RGB()</translation>
-    </message>
-    <message>
-        <source>components, as the window shows them</source>
-        <translation>ウィンドウの表示どおりの成分</translation>
-    </message>
-    <message>
         <source>large text AA</source>
         <translation>大きな文字 AA</translation>
     </message>
@@ -1327,6 +1193,258 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
         <source>%1 ではコントラスト比 %2 に届きません（最高 %3）、%4 でも届きません %1 cannot reach contrast %2, best %3; nor can %4</source>
         <translation>%1 ではコントラスト比 %2 に届きません（最高 %3）、%4 でも届きません</translation>
     </message>
+    <message>
+        <source>Colour values in three notations, a tuned colour and a sample log.</source>
+        <translation>三つの表記の色の値、調整した色、サンプルログ。</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>MIT ライセンスのフリーソフトウェアです。</translation>
+    </message>
+    <message>
+        <source>Report a bug</source>
+        <translation>不具合を報告</translation>
+    </message>
+    <message>
+        <source>&amp;Pick from Screen</source>
+        <translation>画面から取得(&amp;P)</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>Paste Colour (&amp;V)</source>
+        <translation>色を貼り付け(&amp;V)</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>Copy RRGGBB (&amp;H)</source>
+        <translation>RRGGBB をコピー(&amp;H)</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>Copy 24-bit Value (&amp;D)</source>
+        <extracomment>the value: the colour as one 24-bit decimal number, red in the low byte</extracomment>
+        <translation>24 ビット値をコピー(&amp;D)</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>&amp;Copy R, G, B</source>
+        <translation>R, G, B をコピー(&amp;C)</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>&amp;Tune for Contrast</source>
+        <extracomment>&quot;Tune&quot; as a verb: move the brightness slider until the contrast reaches a target</extracomment>
+        <translation>コントラストに合わせて調整(&amp;T)</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>&amp;Body Text 4.5:1</source>
+        <translation>本文 4.5:1(&amp;B)</translation>
+        <extra-menu>contrast</extra-menu>
+    </message>
+    <message>
+        <source>&amp;Large Text 3:1</source>
+        <translation>大きな文字 3:1(&amp;L)</translation>
+        <extra-menu>contrast</extra-menu>
+    </message>
+    <message>
+        <source>&amp;Enhanced 7:1</source>
+        <translation>強化 7:1(&amp;E)</translation>
+        <extra-menu>contrast</extra-menu>
+    </message>
+    <message>
+        <source>&amp;Samples...</source>
+        <translation>サンプル(&amp;S)...</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>A&amp;bout Tinctara</source>
+        <translation>Tinctara について(&amp;B)</translation>
+        <extra-menu>swatch</extra-menu>
+    </message>
+    <message>
+        <source>About Tinctara</source>
+        <translation>Tinctara について</translation>
+    </message>
+    <message>
+        <source>Written to ColorSMP.TXT and ColorSMP.CSV</source>
+        <translation>ColorSMP.TXT と ColorSMP.CSV に書き込みました</translation>
+    </message>
+    <message>
+        <source>Tinctara Help</source>
+        <translation>Tinctara ヘルプ</translation>
+    </message>
+    <message>
+        <source>Alt+F, Alt+1, Alt+2, or Enter in the box</source>
+        <translation>Alt+F、Alt+1、Alt+2、または欄での Enter</translation>
+    </message>
+    <message>
+        <source>take the hex text, the 24-bit value or the three components</source>
+        <translation>16 進テキスト、24 ビット値、三つの成分を取り込む</translation>
+    </message>
+    <message>
+        <source>Alt+B, Alt+W</source>
+        <translation>Alt+B、Alt+W</translation>
+    </message>
+    <message>
+        <source>Black Tune, White Tune of the output colour</source>
+        <translation>出力色の Black Tune、White Tune</translation>
+    </message>
+    <message>
+        <source>Alt+L</source>
+        <translation>Alt+L</translation>
+    </message>
+    <message>
+        <source>WTune Logistic</source>
+        <translation>WTune Logistic</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Write to Log: ColorSMP.TXT and ColorSMP.CSV</source>
+        <translation>Write to Log: ColorSMP.TXT と ColorSMP.CSV</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Click on the background or a swatch</source>
+        <translation>背景か色見本をクリック</translation>
+    </message>
+    <message>
+        <source>lay the window out for its size again</source>
+        <translation>ウィンドウを今の大きさに合わせて配置し直す</translation>
+    </message>
+    <message>
+        <source>Right button, Menu key or Shift+F10 on a swatch</source>
+        <translation>色見本で右ボタン、メニューキー、Shift+F10</translation>
+    </message>
+    <message>
+        <source>the swatch menu</source>
+        <translation>色見本のメニュー</translation>
+    </message>
+    <message>
+        <source>P, V in the swatch menu</source>
+        <translation>色見本のメニューで P、V</translation>
+    </message>
+    <message>
+        <source>Pick from Screen, Paste Colour</source>
+        <translation>画面から取得、色を貼り付け</translation>
+    </message>
+    <message>
+        <source>H, D, C, A in the swatch menu</source>
+        <translation>色見本のメニューで H、D、C、A</translation>
+    </message>
+    <message>
+        <source>copy as RRGGBB, 24-bit value, R, G, B, or in any form</source>
+        <translation>RRGGBB、24 ビット値、R, G, B、または任意の形式でコピー</translation>
+    </message>
+    <message>
+        <source>T, S, B in the swatch menu</source>
+        <translation>色見本のメニューで T、S、B</translation>
+    </message>
+    <message>
+        <source>Tune for Contrast, Samples..., About Tinctara</source>
+        <translation>コントラストに合わせて調整、サンプル...、Tinctara について</translation>
+    </message>
+    <message>
+        <source>Ctrl+C on a swatch</source>
+        <translation>色見本で Ctrl+C</translation>
+    </message>
+    <message>
+        <source>copy its colour as RRGGBB</source>
+        <translation>その色を RRGGBB でコピー</translation>
+    </message>
+    <message>
+        <source>Drag a swatch; drop on the input swatch</source>
+        <translation>色見本をドラッグ、入力色の見本にドロップ</translation>
+    </message>
+    <message>
+        <source>carry a colour out; take one in</source>
+        <translation>色を持ち出す、取り込む</translation>
+    </message>
+    <message>
+        <source>While picking: click, Return, Enter or Space</source>
+        <translation>取得中: クリック、Return、Enter、Space</translation>
+    </message>
+    <message>
+        <source>take the pixel under the pointer</source>
+        <translation>ポインタの下のピクセルを取得</translation>
+    </message>
+    <message>
+        <source>While picking: arrow keys, with Shift</source>
+        <translation>取得中: 矢印キー、Shift 付き</translation>
+    </message>
+    <message>
+        <source>move the pointer by one device pixel, by ten</source>
+        <translation>ポインタを 1 デバイスピクセル、10 ピクセル動かす</translation>
+    </message>
+    <message>
+        <source>While picking: the wheel</source>
+        <translation>取得中: ホイール</translation>
+    </message>
+    <message>
+        <source>zoom the magnifier from 4x to 20x</source>
+        <translation>拡大鏡を 4 倍から 20 倍に拡大</translation>
+    </message>
+    <message>
+        <source>While picking: C or Ctrl+C</source>
+        <translation>取得中: C か Ctrl+C</translation>
+    </message>
+    <message>
+        <source>take the pixel and copy its RRGGBB</source>
+        <translation>ピクセルを取得し、その RRGGBB をコピー</translation>
+    </message>
+    <message>
+        <source>While picking: Esc or the right button</source>
+        <translation>取得中: Esc か右ボタン</translation>
+    </message>
+    <message>
+        <source>give up</source>
+        <translation>やめる</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>the Samples window</source>
+        <translation>サンプルウィンドウ</translation>
+    </message>
+    <message>
+        <source>In the Samples window: Alt+F, Alt+E</source>
+        <translation>サンプルウィンドウで Alt+F、Alt+E</translation>
+    </message>
+    <message>
+        <source>Filter, Export...</source>
+        <translation>フィルター、エクスポート...</translation>
+    </message>
+    <message>
+        <source>In the Samples window: Return or a double click</source>
+        <translation>サンプルウィンドウで Return かダブルクリック</translation>
+    </message>
+    <message>
+        <source>take the row&apos;s input colour</source>
+        <translation>行の入力色を取り込む</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>このヘルプ</translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual: every control, menu and option</source>
+        <translation>ユーザーマニュアル: すべてのコントロール、メニュー、オプション</translation>
+    </message>
+</context>
+<context>
+    <name>tinctara::Desktop</name>
     <message numerus="yes">
         <source>%n more form: tinctara --list-formats lists them all</source>
         <translation>
@@ -1338,6 +1456,166 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
         <translation>
             <numerusform>ほかに %n 個の形式: tinctara --list-formats ですべて表示します</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>window hex</source>
+        <translation>ウィンドウの 16 進</translation>
+    </message>
+    <message>
+        <source>hex text, as the window shows it</source>
+        <translation>ウィンドウの表示どおりの 16 進テキスト</translation>
+    </message>
+    <message>
+        <source>CSS hex</source>
+        <translation>CSS 16 進</translation>
+    </message>
+    <message>
+        <source>CSS hex colour</source>
+        <translation>CSS の 16 進カラー</translation>
+    </message>
+    <message>
+        <source>CSS rgb()</source>
+        <translation>CSS rgb()</translation>
+    </message>
+    <message>
+        <source>CSS hsl()</source>
+        <translation>CSS hsl()</translation>
+    </message>
+    <message>
+        <source>CSS hsl(), in whole numbers</source>
+        <translation>CSS hsl()、整数</translation>
+    </message>
+    <message>
+        <source>24-bit, red low</source>
+        <translation>24 ビット、赤が下位</translation>
+    </message>
+    <message>
+        <source>24-bit value, red in the low byte</source>
+        <translation>24 ビット値、赤が下位バイト</translation>
+    </message>
+    <message>
+        <source>24-bit, red high</source>
+        <translation>24 ビット、赤が上位</translation>
+    </message>
+    <message>
+        <source>24-bit value, red in the high byte</source>
+        <translation>24 ビット値、赤が上位バイト</translation>
+    </message>
+    <message>
+        <source>C, red low</source>
+        <translation>C、赤が下位</translation>
+    </message>
+    <message>
+        <source>C hex literal, red in the low byte</source>
+        <translation>C の 16 進リテラル、赤が下位バイト</translation>
+    </message>
+    <message>
+        <source>Basic, red low</source>
+        <translation>Basic、赤が下位</translation>
+    </message>
+    <message>
+        <source>Visual Basic hex literal, red in the low byte</source>
+        <translation>Visual Basic の 16 進リテラル、赤が下位バイト</translation>
+    </message>
+    <message>
+        <source>Windows RGB()</source>
+        <translation>Windows RGB()</translation>
+    </message>
+    <message>
+        <source>Windows and Basic RGB()</source>
+        <translation>Windows と Basic の RGB()</translation>
+    </message>
+    <message>
+        <source>window R, G, B</source>
+        <translation>ウィンドウの R, G, B</translation>
+    </message>
+    <message>
+        <source>components, as the window shows them</source>
+        <translation>ウィンドウの表示どおりの成分</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>HSV (HSB), in whole numbers</source>
+        <translation>HSV (HSB)、整数</translation>
+    </message>
+    <message>
+        <source>CSS hwb()</source>
+        <translation>CSS hwb()</translation>
+    </message>
+    <message>
+        <source>CSS hwb(), in whole numbers</source>
+        <translation>CSS hwb()、整数</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>CMYK, the plain device formula</source>
+        <translation>CMYK、単純なデバイス式</translation>
+    </message>
+    <message>
+        <source>CSS XYZ</source>
+        <translation>CSS XYZ</translation>
+    </message>
+    <message>
+        <source>CSS XYZ, D65</source>
+        <translation>CSS XYZ、D65</translation>
+    </message>
+    <message>
+        <source>CSS lab()</source>
+        <translation>CSS lab()</translation>
+    </message>
+    <message>
+        <source>CSS lab(), CIE Lab</source>
+        <translation>CSS lab()、CIE Lab</translation>
+    </message>
+    <message>
+        <source>CSS lch()</source>
+        <translation>CSS lch()</translation>
+    </message>
+    <message>
+        <source>CSS lch(), CIE LCh</source>
+        <translation>CSS lch()、CIE LCh</translation>
+    </message>
+    <message>
+        <source>CSS oklab()</source>
+        <translation>CSS oklab()</translation>
+    </message>
+    <message>
+        <source>CSS oklch()</source>
+        <translation>CSS oklch()</translation>
+    </message>
+    <message>
+        <source>Pascal, red low</source>
+        <translation>Pascal、赤が下位</translation>
+    </message>
+    <message>
+        <source>Pascal and Delphi TColor, red in the low byte</source>
+        <translation>Pascal と Delphi の TColor、赤が下位バイト</translation>
+    </message>
+    <message>
+        <source>CSS name</source>
+        <translation>CSS の色名</translation>
+    </message>
+    <message>
+        <source>nearest CSS colour name</source>
+        <translation>最も近い CSS の色名</translation>
+    </message>
+    <message>
+        <source>Web forms</source>
+        <translation>Web の形式</translation>
+    </message>
+    <message>
+        <source>Perceptual forms</source>
+        <translation>知覚的な形式</translation>
+    </message>
+    <message>
+        <source>Copy &amp;As</source>
+        <translation>形式を選んでコピー(&amp;A)</translation>
     </message>
 </context>
 <context>

@@ -33,19 +33,19 @@ struct Language {
     const char *samplesTitle;
 };
 
-constexpr const char *EnglishPick = "Pick from Screen";
-constexpr const char *EnglishCopyAs = "Copy As";
+constexpr const char *EnglishPick = "&Pick from Screen";
+constexpr const char *EnglishCopyAs = "Copy &As";
 constexpr const char *EnglishHexToolTip = "The output colour as six hex digits RRGGBB";
 
 const Language Languages[] = {
-    {"ja_JP.UTF-8", "ja", "画面から取得", "形式を選んでコピー", "16 進数 6 桁 RRGGBB の出力色",
-     "クリップボードの内容は色ではありません", "キャンセル", "1 件の記録", "2 件の記録",
-     "サンプル - ColorSMP.CSV"},
-    {"de_DE.UTF-8", "de", "Vom Bildschirm nehmen", "Kopieren als",
+    {"ja_JP.UTF-8", "ja", "画面から取得(&P)", "形式を選んでコピー(&A)",
+     "16 進数 6 桁 RRGGBB の出力色", "クリップボードの内容は色ではありません", "キャンセル",
+     "1 件の記録", "2 件の記録", "サンプル - ColorSMP.CSV"},
+    {"de_DE.UTF-8", "de", "Vom Bildschirm nehmen (&P)", "Kopieren &als",
      "Die Ausgabefarbe als sechs Hex-Ziffern RRGGBB", "Die Zwischenablage enthält keine Farbe",
      "Abbrechen", "1 Eintrag", "2 Einträge", "Muster - ColorSMP.CSV"},
     // Austria's German takes the German catalogue, which names no region.
-    {"de_AT.UTF-8", "de", "Vom Bildschirm nehmen", "Kopieren als",
+    {"de_AT.UTF-8", "de", "Vom Bildschirm nehmen (&P)", "Kopieren &als",
      "Die Ausgabefarbe als sechs Hex-Ziffern RRGGBB", "Die Zwischenablage enthält keine Farbe",
      "Abbrechen", "1 Eintrag", "2 Einträge", "Muster - ColorSMP.CSV"},
     {"C.UTF-8", "", EnglishPick, EnglishCopyAs, EnglishHexToolTip, expected::ClipboardRefusal,
