@@ -855,6 +855,14 @@ Beispiele, jeweils mit ihrer Ausgabe:
         <source>the X display %1 refused the connection: %2</source>
         <translation>die X-Anzeige %1 hat die Verbindung abgelehnt: %2</translation>
     </message>
+    <message>
+        <source>With --contrast: prints the contrast as normal vision and each colour-vision deficiency sees the two colours instead, one line each, the vision first: &quot;deuteranopia 3.12:1 large-AA&quot;.</source>
+        <translation>Mit --contrast: gibt stattdessen den Kontrast aus, wie normales Farbsehen und jede Farbsehschwäche die beiden Farben sehen, je eine Zeile, das Farbsehen zuerst: „deuteranopia 3.12:1 large-AA“.</translation>
+    </message>
+    <message>
+        <source>--vision shows the contrast of --contrast under each vision; give --contrast too.</source>
+        <translation>--vision zeigt den Kontrast von --contrast für jedes Farbsehen; geben Sie auch --contrast an.</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1343,14 +1351,6 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
         <translation>als RRGGBB, 24-Bit-Wert, R, G, B oder in jeder Form kopieren</translation>
     </message>
     <message>
-        <source>T, S, B in the swatch menu</source>
-        <translation>T, S, B im Farbfeldmenü</translation>
-    </message>
-    <message>
-        <source>Tune for Contrast, Samples..., About Tinctara</source>
-        <translation>Auf Kontrast abstimmen, Muster..., Über Tinctara</translation>
-    </message>
-    <message>
         <source>Ctrl+C on a swatch</source>
         <translation>Strg+C auf einem Farbfeld</translation>
     </message>
@@ -1441,6 +1441,53 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
     <message>
         <source>The user&apos;s manual: every control, menu and option</source>
         <translation>Das Benutzerhandbuch: jedes Steuerelement, jedes Menü und jede Option</translation>
+    </message>
+    <message>
+        <source>%1 ではすべての色覚でコントラスト比 %2 に届きません（%3 で最高 %4）、%5 では届きます %1 cannot reach contrast %2 for every vision: %3 sees %4 at best; %5 can</source>
+        <translation>%1 erreicht den Kontrast %2 nicht für jedes Farbsehen: %3 sieht bestenfalls %4; %5 erreicht ihn</translation>
+    </message>
+    <message>
+        <source>%1 ではすべての色覚でコントラスト比 %2 に届きません（%3 で最高 %4）、%5 でも届きません %1 cannot reach contrast %2 for every vision: %3 sees %4 at best; nor can %5</source>
+        <translation>%1 erreicht den Kontrast %2 nicht für jedes Farbsehen: %3 sieht bestenfalls %4; %5 ebenso wenig</translation>
+    </message>
+    <message>
+        <source>For Every &amp;Vision</source>
+        <translation>Für jedes Farb&amp;sehen</translation>
+    </message>
+    <message>
+        <source>V&amp;ision...</source>
+        <translation>Farbsehen (&amp;I)...</translation>
+    </message>
+    <message>
+        <source>T, S, I, B in the swatch menu</source>
+        <translation>T, S, I, B im Farbfeldmenü</translation>
+    </message>
+    <message>
+        <source>Tune for Contrast, Samples..., Vision..., About Tinctara</source>
+        <translation>Auf Kontrast abstimmen, Muster..., Farbsehen..., Über Tinctara</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Strg+E</translation>
+    </message>
+    <message>
+        <source>the Vision window</source>
+        <translation>das Fenster Farbsehen</translation>
+    </message>
+    <message>
+        <source>In the Vision window: Tab</source>
+        <translation>Im Fenster Farbsehen: Tab</translation>
+    </message>
+    <message>
+        <source>from row to row, each read out with its contrast</source>
+        <translation>von Zeile zu Zeile, jede mit ihrem Kontrast vorgelesen</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <source>Each row: the input and output colours as that vision sees them, text in the output colour on the input colour, their contrast and the levels it passes. The anomalies are shown at severity 0.6 of 1.</source>
+        <translation>Jede Zeile: die Eingabe- und Ausgabefarbe, wie dieses Farbsehen sie sieht, Text in der Ausgabefarbe auf der Eingabefarbe, ihr Kontrast und die erreichten Stufen. Die Anomalien werden mit der Stärke 0.6 von 1 gezeigt.</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1987,81 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>tinctara::Vision</name>
+    <message>
+        <source>Normal vision</source>
+        <translation>Normales Farbsehen</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Protanomaly</source>
+        <translation>Protanomalie</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>Deuteranomaly</source>
+        <translation>Deuteranomalie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Tritanomaly</source>
+        <translation>Tritanomalie</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <translation>keine Stufe</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>large AA</source>
+        <translation>groß AA</translation>
+    </message>
+    <message>
+        <source>large AAA</source>
+        <translation>groß AAA</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: contrast %2, passes %3</source>
+        <translation>%1: Kontrast %2, erreicht %3</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>Farbsehen</translation>
+    </message>
+    <message>
+        <source>Body text</source>
+        <translation>Fließtext</translation>
+    </message>
+    <message>
+        <source>Large text</source>
+        <translation>Großer Text</translation>
     </message>
 </context>
 </TS>

@@ -855,6 +855,14 @@ Qt 自身のオプション (-platform、-style など) も使えます。プロ
         <source>the X display %1 refused the connection: %2</source>
         <translation>X ディスプレイ %1 が接続を拒否しました: %2</translation>
     </message>
+    <message>
+        <source>With --contrast: prints the contrast as normal vision and each colour-vision deficiency sees the two colours instead, one line each, the vision first: &quot;deuteranopia 3.12:1 large-AA&quot;.</source>
+        <translation>--contrast と併用: 一般色覚と各色覚特性で二つの色がどう見えるかのコントラストを、1 行に一つずつ色覚を先にして出力します: &quot;deuteranopia 3.12:1 large-AA&quot;。</translation>
+    </message>
+    <message>
+        <source>--vision shows the contrast of --contrast under each vision; give --contrast too.</source>
+        <translation>--vision は --contrast のコントラストを色覚ごとに示します。--contrast も指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1343,14 +1351,6 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
         <translation>RRGGBB、24 ビット値、R, G, B、または任意の形式でコピー</translation>
     </message>
     <message>
-        <source>T, S, B in the swatch menu</source>
-        <translation>色見本のメニューで T、S、B</translation>
-    </message>
-    <message>
-        <source>Tune for Contrast, Samples..., About Tinctara</source>
-        <translation>コントラストに合わせて調整、サンプル...、Tinctara について</translation>
-    </message>
-    <message>
         <source>Ctrl+C on a swatch</source>
         <translation>色見本で Ctrl+C</translation>
     </message>
@@ -1441,6 +1441,53 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
     <message>
         <source>The user&apos;s manual: every control, menu and option</source>
         <translation>ユーザーマニュアル: すべてのコントロール、メニュー、オプション</translation>
+    </message>
+    <message>
+        <source>%1 ではすべての色覚でコントラスト比 %2 に届きません（%3 で最高 %4）、%5 では届きます %1 cannot reach contrast %2 for every vision: %3 sees %4 at best; %5 can</source>
+        <translation>%1 ではすべての色覚でコントラスト比 %2 に届きません（%3 で最高 %4）、%5 では届きます</translation>
+    </message>
+    <message>
+        <source>%1 ではすべての色覚でコントラスト比 %2 に届きません（%3 で最高 %4）、%5 でも届きません %1 cannot reach contrast %2 for every vision: %3 sees %4 at best; nor can %5</source>
+        <translation>%1 ではすべての色覚でコントラスト比 %2 に届きません（%3 で最高 %4）、%5 でも届きません</translation>
+    </message>
+    <message>
+        <source>For Every &amp;Vision</source>
+        <translation>すべての色覚で(&amp;V)</translation>
+    </message>
+    <message>
+        <source>V&amp;ision...</source>
+        <translation>色覚(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>T, S, I, B in the swatch menu</source>
+        <translation>色見本のメニューで T、S、I、B</translation>
+    </message>
+    <message>
+        <source>Tune for Contrast, Samples..., Vision..., About Tinctara</source>
+        <translation>コントラストに合わせて調整、サンプル...、色覚...、Tinctara について</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>the Vision window</source>
+        <translation>色覚ウィンドウ</translation>
+    </message>
+    <message>
+        <source>In the Vision window: Tab</source>
+        <translation>色覚ウィンドウで Tab</translation>
+    </message>
+    <message>
+        <source>from row to row, each read out with its contrast</source>
+        <translation>行から行へ。各行はコントラストとともに読み上げます</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <source>Each row: the input and output colours as that vision sees them, text in the output colour on the input colour, their contrast and the levels it passes. The anomalies are shown at severity 0.6 of 1.</source>
+        <translation>各行: その色覚で見た入力色と出力色、入力色の上に出力色で書いた文字、そのコントラストと満たすレベル。異常 3 色覚は強さ 0.6 (最大 1) で示します。</translation>
     </message>
 </context>
 <context>
@@ -1928,6 +1975,81 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
     <message>
         <source>Status</source>
         <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>tinctara::Vision</name>
+    <message>
+        <source>Normal vision</source>
+        <translation>一般色覚</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>1 型 2 色覚</translation>
+    </message>
+    <message>
+        <source>Protanomaly</source>
+        <translation>1 型 3 色覚</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>2 型 2 色覚</translation>
+    </message>
+    <message>
+        <source>Deuteranomaly</source>
+        <translation>2 型 3 色覚</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>3 型 2 色覚</translation>
+    </message>
+    <message>
+        <source>Tritanomaly</source>
+        <translation>3 型 3 色覚</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>1 色覚</translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <translation>レベルなし</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>large AA</source>
+        <translation>大きな文字 AA</translation>
+    </message>
+    <message>
+        <source>large AAA</source>
+        <translation>大きな文字 AAA</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1: contrast %2, passes %3</source>
+        <translation>%1: コントラスト %2、満たすレベル %3</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>色覚</translation>
+    </message>
+    <message>
+        <source>Body text</source>
+        <translation>本文</translation>
+    </message>
+    <message>
+        <source>Large text</source>
+        <translation>大きな文字</translation>
     </message>
 </context>
 </TS>
