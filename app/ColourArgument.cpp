@@ -22,6 +22,20 @@
 namespace tinctara {
 namespace {
 
+// The words of the context "ColourArgument" in the user's language, with %1, %2 ... filled in.
+template <typename... Arguments>
+std::string Said(const char *source, const Arguments &...arguments) {
+    QString text = QCoreApplication::translate("ColourArgument", source);
+    if constexpr (sizeof...(arguments) > 0) {
+        text = text.arg(arguments...);
+    }
+    return text.toStdString();
+}
+
+QString Hex(Rgb c) {
+    return QString::fromStdString(ComponentsToFF(c.red, c.green, c.blue));
+}
+
 const char *LevelCode(ContrastLevel level) {
     switch (level) {
     case ContrastLevel::AA:
@@ -63,21 +77,20 @@ const char *VisionCode(Vision vision) {
 std::string ReadingsText(const AmbiguousNumber &readings) {
     const std::string value =
         ValueText(Compose1677(readings.redLow.red, readings.redLow.green, readings.redLow.blue));
-    const auto hex = [](Rgb c) { return ComponentsToFF(c.red, c.green, c.blue); };
-    std::string text = "red in the low byte: " + hex(readings.redLow) + " (--value " + value + ")";
+    const QString number = QString::fromStdString(value);
+    std::string text =
+        Said(QT_TRANSLATE_NOOP("ColourArgument", "red in the low byte: %1 (--value %2)"),
+             Hex(readings.redLow), number);
     if (readings.redHigh != readings.redLow) {
-        text += "; red in the high byte: " + hex(readings.redHigh) + " (--value-red-high " + value +
-                ")";
+        text += Said(
+            QT_TRANSLATE_NOOP("ColourArgument", "; red in the high byte: %1 (--value-red-high %2)"),
+            Hex(readings.redHigh), number);
     }
     if (readings.hexText) {
-        text +=
-            "; the hex text: " + hex(*readings.hexText) + " (--hex " + hex(*readings.hexText) + ")";
+        text += Said(QT_TRANSLATE_NOOP("ColourArgument", "; the hex text: %1 (--hex %1)"),
+                     Hex(*readings.hexText));
     }
     return text;
-}
-
-std::string Words(const char *source) {
-    return QCoreApplication::translate("ColourArgument", source).toStdString();
 }
 
 // Each reading of eight hex digits: the colour and the option that gives it, or that it is
@@ -86,7 +99,7 @@ std::string AlphaReadingsText(const AlphaReadings &readings) {
     const auto reading = [](const char *name, const std::optional<Rgb> &colour) {
         if (!colour) {
             return std::string(name) + ": " +
-                   Words(QT_TRANSLATE_NOOP("ColourArgument", "translucent"));
+                   Said(QT_TRANSLATE_NOOP("ColourArgument", "translucent"));
         }
         const std::string hex = ComponentsToFF(colour->red, colour->green, colour->blue);
         return std::string(name) + ": " + hex + " (--hex " + hex + ")";
@@ -99,31 +112,38 @@ std::string RefusalText(ColourTextRefusal refusal, const QString &text) {
     case ColourTextRefusal::NotAForm:
         break;
     case ColourTextRefusal::ValueAbove16777215:
-        return "--colour: " + Quoted(text).toStdString() +
-               " is above 16777215, the largest 24-bit value";
+        return Said(QT_TRANSLATE_NOOP("ColourArgument",
+                                      "--colour: %1 is above 16777215, the largest 24-bit value"),
+                    Quoted(text));
     case ColourTextRefusal::TopByteNotZero:
-        return "--colour: " + Quoted(text).toStdString() +
-               " has a top byte that is not zero; a 24-bit value has six hex digits";
+        return Said(QT_TRANSLATE_NOOP("ColourArgument",
+                                      "--colour: %1 has a top byte that is not zero; a 24-bit "
+                                      "value has six hex digits"),
+                    Quoted(text));
     case ColourTextRefusal::ComponentAbove255:
-        return "--colour: " + Quoted(text).toStdString() + " has a component above 255";
+        return Said(QT_TRANSLATE_NOOP("ColourArgument", "--colour: %1 has a component above 255"),
+                    Quoted(text));
     case ColourTextRefusal::HslOutOfRange:
-        return "--colour: " + Quoted(text).toStdString() +
-               " has a hue above 360 or a percentage above 100";
+        return Said(QT_TRANSLATE_NOOP("ColourArgument",
+                                      "--colour: %1 has a hue above 360 or a percentage above 100"),
+                    Quoted(text));
     case ColourTextRefusal::PartOutOfRange:
-        return "--colour: " + Quoted(text).toStdString() +
-               Words(QT_TRANSLATE_NOOP("ColourArgument", " has a part out of its range"));
+        return Said(QT_TRANSLATE_NOOP("ColourArgument", "--colour: %1 has a part out of its range"),
+                    Quoted(text));
     case ColourTextRefusal::Translucent:
-        return "--colour: " + Quoted(text).toStdString() +
-               Words(QT_TRANSLATE_NOOP("ColourArgument",
-                                       " is translucent; Tinctara's colours are opaque"));
+        return Said(QT_TRANSLATE_NOOP("ColourArgument",
+                                      "--colour: %1 is translucent; Tinctara's colours are opaque"),
+                    Quoted(text));
     case ColourTextRefusal::PascalSystemColour:
-        return "--colour: " + Quoted(text).toStdString() +
-               Words(QT_TRANSLATE_NOOP("ColourArgument",
-                                       " is a system or palette colour of Pascal and Delphi, "
-                                       "not a colour value"));
+        return Said(QT_TRANSLATE_NOOP("ColourArgument",
+                                      "--colour: %1 is a system or palette colour of Pascal and "
+                                      "Delphi, not a colour value"),
+                    Quoted(text));
     }
-    return "--colour takes a colour form or a colour name; " + Quoted(text).toStdString() +
-           " is neither (--list-formats shows the forms)";
+    return Said(QT_TRANSLATE_NOOP("ColourArgument",
+                                  "--colour takes a colour form or a colour name; %1 is neither "
+                                  "(--list-formats shows the forms)"),
+                Quoted(text));
 }
 
 // The ratio rounded down to hundredths and the levels it passes, "4.54:1 AA large-AA large-AAA",
@@ -166,9 +186,11 @@ ColourReading ReadValueRedHighArgument(const QString &text) {
 ColourReading ReadRgbArgument(const QString &text) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 3) {
-        return {std::nullopt, "--rgb takes three components R,G,B, each 0 to 255; " +
-                                  Quoted(text).toStdString() + " has " +
-                                  std::to_string(parts.size())};
+        return {
+            std::nullopt,
+            Said(QT_TRANSLATE_NOOP("ColourArgument",
+                                   "--rgb takes three components R,G,B, each 0 to 255; %1 has %2"),
+                 Quoted(text), QString::number(parts.size()))};
     }
     return {ComponentBoxesColour(parts[0].toStdU32String(), parts[1].toStdU32String(),
                                  parts[2].toStdU32String()),
@@ -181,20 +203,23 @@ ColourReading ReadColourArgument(const QString &text) {
         return {*colour, {}};
     }
     if (const AmbiguousNumber *readings = std::get_if<AmbiguousNumber>(&reading)) {
-        return {std::nullopt, "--colour: " + Quoted(text).toStdString() +
-                                  " can be read more than one way: " + ReadingsText(*readings)};
+        return {std::nullopt,
+                Said(QT_TRANSLATE_NOOP("ColourArgument",
+                                       "--colour: %1 can be read more than one way: %2"),
+                     Quoted(text), QString::fromStdString(ReadingsText(*readings)))};
     }
     if (const AlphaReadings *readings = std::get_if<AlphaReadings>(&reading)) {
         return {std::nullopt,
-                "--colour: " + Quoted(text).toStdString() +
-                    " can be read more than one way: " + AlphaReadingsText(*readings)};
+                Said(QT_TRANSLATE_NOOP("ColourArgument",
+                                       "--colour: %1 can be read more than one way: %2"),
+                     Quoted(text), QString::fromStdString(AlphaReadingsText(*readings)))};
     }
     if (const OutOfGamut *outside = std::get_if<OutOfGamut>(&reading)) {
         const Rgb c = outside->mapped;
         ColourReading mapped{c};
-        mapped.note = "--colour: " + Quoted(text).toStdString() +
-                      Words(QT_TRANSLATE_NOOP("ColourArgument", " is outside sRGB; mapped to ")) +
-                      ComponentsToFF(c.red, c.green, c.blue);
+        mapped.note =
+            Said(QT_TRANSLATE_NOOP("ColourArgument", "--colour: %1 is outside sRGB; mapped to %2"),
+                 Quoted(text), Hex(c));
         return mapped;
     }
     const ColourTextRefusal refusal = std::get<ColourTextRefusal>(reading);

@@ -48,63 +48,94 @@ QString LongName(const QCommandLineOption &option) {
 } // namespace
 
 CommandLine::CommandLine(const QStringList &arguments)
-    : help_({"h", "help"}, "Shows this help and exits."),
-      version_({"v", "version"}, "Shows the version and exits."),
-      colour_("colour",
+    : help_({"h", "help"},
+            CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and exits."))),
+      version_({"v", "version"},
+               CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "Shows the version and exits."))),
+      colour_(
+          "colour",
+          CommandLineText(QT_TRANSLATE_NOOP(
+              "CommandLine",
               "Starts with this input colour, in any of the forms that --list-formats shows, as "
               "#RGB or as a colour name. A bare number, or 0x with up to six digits, that the "
               "two byte orders read differently is refused with both readings, as are eight hex "
               "digits whose RRGGBBAA and AARRGGBB readings differ; a colour outside sRGB is "
-              "mapped into it, with a note.",
-              "TEXT"),
-      hex_("hex", "Starts with this input colour: six hex digits, read as the hex box reads them.",
+              "mapped into it, with a note.")),
+          "TEXT"),
+      hex_("hex",
+           CommandLineText(QT_TRANSLATE_NOOP(
+               "CommandLine",
+               "Starts with this input colour: six hex digits, read as the hex box reads them.")),
            "RRGGBB"),
       value_("value",
-             "Starts with this input colour: one 24-bit value, red in the low byte, read as "
-             "the value box reads it.",
+             CommandLineText(QT_TRANSLATE_NOOP(
+                 "CommandLine",
+                 "Starts with this input colour: one 24-bit value, red in the low byte, read as "
+                 "the value box reads it.")),
              "N"),
       valueRedHigh_("value-red-high",
-                    "Starts with this input colour: one 24-bit value, red in the high byte, "
-                    "read as --value reads it.",
+                    CommandLineText(QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "Starts with this input colour: one 24-bit value, red in the high byte, "
+                        "read as --value reads it.")),
                     "N"),
       rgb_("rgb",
-           "Starts with this input colour: three components 0 to 255, read as the component "
-           "boxes read them.",
+           CommandLineText(QT_TRANSLATE_NOOP(
+               "CommandLine",
+               "Starts with this input colour: three components 0 to 255, read as the component "
+               "boxes read them.")),
            "R,G,B"),
       print_("print",
-             "Prints the input colour as \"RRGGBB N R,G,B\": at once and without a window when "
-             "a colour is given, otherwise when the window closes."),
+             CommandLineText(QT_TRANSLATE_NOOP(
+                 "CommandLine",
+                 "Prints the input colour as \"RRGGBB N R,G,B\": at once and without a window when "
+                 "a colour is given, otherwise when the window closes."))),
       format_("format",
-              "With --print: prints the colour in this format instead: a name from "
-              "--list-formats, or a template such as \"{r} {g} {b}\" or \"#{rr}{gg}{bb}\". "
-              "With --samples: prints both colours of every record as a palette instead, gpl "
-              "(GIMP) or css (custom properties).",
+              CommandLineText(QT_TRANSLATE_NOOP(
+                  "CommandLine",
+                  "With --print: prints the colour in this format instead: a name from "
+                  "--list-formats, or a template such as \"{r} {g} {b}\" or \"#{rr}{gg}{bb}\". "
+                  "With --samples: prints both colours of every record as a palette instead, gpl "
+                  "(GIMP) or css (custom properties).")),
               "NAME"),
-      listFormats_("list-formats",
-                   "Lists the formats' names, each with orange (255, 128, 0) written in it, and "
-                   "exits; with no other option."),
-      contrast_("contrast",
-                "With a colour option (--colour, --hex, --value, --value-red-high or --rgb): "
-                "prints the contrast ratio of that colour and this one, read as --hex reads it, "
-                "and the levels passed: \"10.16:1 AA AAA large-AA large-AAA\", or \"1.00:1 "
-                "none\". With --print, after the colour's line.",
-                "RRGGBB"),
+      listFormats_(
+          "list-formats",
+          CommandLineText(QT_TRANSLATE_NOOP(
+              "CommandLine",
+              "Lists the formats' names, each with orange (255, 128, 0) written in it, and "
+              "exits; with no other option."))),
+      contrast_(
+          "contrast",
+          CommandLineText(QT_TRANSLATE_NOOP(
+              "CommandLine",
+              "With a colour option (--colour, --hex, --value, --value-red-high or --rgb): "
+              "prints the contrast ratio of that colour and this one, read as --hex reads it, "
+              "and the levels passed: \"10.16:1 AA AAA large-AA large-AAA\", or \"1.00:1 "
+              "none\". With --print, after the colour's line.")),
+          "RRGGBB"),
       vision_("vision",
-              "With --contrast: prints the contrast as normal vision and each colour-vision "
-              "deficiency sees the two colours instead, one line each, the vision first: "
-              "\"deuteranopia 3.12:1 large-AA\"."),
+              CommandLineText(QT_TRANSLATE_NOOP(
+                  "CommandLine",
+                  "With --contrast: prints the contrast as normal vision and each colour-vision "
+                  "deficiency sees the two colours instead, one line each, the vision first: "
+                  "\"deuteranopia 3.12:1 large-AA\"."))),
       samples_("samples",
-               "Prints the records of the sample log ColorSMP.CSV in the working directory, "
-               "newest last, one a line in five fields separated by tabs: date, time, input "
-               "colour RRGGBB, output colour RRGGBB, comment; and exits. With no other option "
-               "than --format."),
+               CommandLineText(QT_TRANSLATE_NOOP(
+                   "CommandLine",
+                   "Prints the records of the sample log ColorSMP.CSV in the working directory, "
+                   "newest last, one a line in five fields separated by tabs: date, time, input "
+                   "colour RRGGBB, output colour RRGGBB, comment; and exits. With no other option "
+                   "than --format."))),
       pick_("pick",
-            "Picks the input colour from the screen first, without showing the window: with "
-            "--print prints its line, in the format --format chooses, and exits, otherwise the "
-            "window opens with it. A pick ended without a colour exits with status 4."),
+            CommandLineText(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "Picks the input colour from the screen first, without showing the window: with "
+                "--print prints its line, in the format --format chooses, and exits, otherwise the "
+                "window opens with it. A pick ended without a colour exits with status 4."))),
       platform_(Hidden(QCommandLineOption("platform", QString(), "name"))),
       display_(Hidden(QCommandLineOption("display", QString(), "name"))) {
-    parser_.setApplicationDescription(
+    parser_.setApplicationDescription(CommandLineText(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "Shows a colour in three notations, derives a tuned colour from it and appends both to\n"
         "the sample logs ColorSMP.TXT and ColorSMP.CSV in the working directory.\n"
         "Qt's own options (-platform, -style, ...) are accepted as well. Each of the program's\n"
@@ -113,7 +144,7 @@ CommandLine::CommandLine(const QStringList &arguments)
         "Examples, each with what it prints:\n"
         "  tinctara --colour '&H000080FF&' --print --format css-hex  # #ff8000\n"
         "  tinctara --colour 'rgb(255 128 0)' --print                # FF8000 33023 255,128,0\n"
-        "  tinctara --value-red-high 16744448 --print --format vb    # &H000080FF&");
+        "  tinctara --value-red-high 16744448 --print --format vb    # &H000080FF&")));
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOptions({help_, version_, colour_, hex_, value_, valueRedHigh_, rgb_, print_,
                         format_, listFormats_, contrast_, vision_, samples_, pick_, platform_,
@@ -257,7 +288,7 @@ int CommandLine::answerWithoutWindow() const {
 int CommandLine::answer() const {
     if (const QString error = usageError(); !error.isEmpty()) {
         WriteErrorLine(TerminalLine(error));
-        WriteErrorLine("Try 'tinctara --help'.");
+        WriteErrorLine(CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "Try 'tinctara --help'.")));
         return Refused;
     }
     if (parser_.isSet(help_)) {

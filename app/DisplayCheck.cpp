@@ -1,6 +1,7 @@
 #include "DisplayCheck.h"
 
 #include "CommandLine.h"
+#include "CommandLineTexts.h"
 #include "DisplayProbe.h"
 #include "StandardOutput.h"
 #include "window/Texts.h"
@@ -187,7 +188,8 @@ void EndOnFatal(QtMsgType type, const QMessageLogContext &context, const QString
     QString line = Unusable(*Guarded, ProbeDepth::Answer, nullptr);
     if (line.isEmpty()) {
         const QString reason = HeldMessages.empty()
-                                   ? QStringLiteral("the platform plugin did not start")
+                                   ? CommandLineText(QT_TRANSLATE_NOOP(
+                                         "CommandLine", "the platform plugin did not start"))
                                    : HeldMessages.front().text;
         line = CannotOpenWindow(reason.section(QLatin1Char('\n'), 0, 0));
     }
@@ -264,11 +266,16 @@ QString Unusable(const DisplayCheck &check, ProbeDepth depth, bool *connected) {
     if (!refusal.isEmpty()) {
         return CannotOpenWindow(refusal);
     }
-    const QString unset = x11Unset && waylandUnset ? "DISPLAY and WAYLAND_DISPLAY are not set"
-                          : x11Unset               ? "DISPLAY is not set"
-                                                   : "WAYLAND_DISPLAY is not set";
-    return CannotOpenWindow("no display (" + unset +
-                            "); run it in a desktop session, or give --print with a colour");
+    const char *unset =
+        x11Unset && waylandUnset
+            ? QT_TRANSLATE_NOOP("CommandLine", "DISPLAY and WAYLAND_DISPLAY are not set")
+        : x11Unset ? QT_TRANSLATE_NOOP("CommandLine", "DISPLAY is not set")
+                   : QT_TRANSLATE_NOOP("CommandLine", "WAYLAND_DISPLAY is not set");
+    //: %1: which of the variables naming a display are not set
+    return CannotOpenWindow(
+        CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "no display (%1); run it in a desktop "
+                                                         "session, or give --print with a colour"))
+            .arg(CommandLineText(unset)));
 }
 
 } // namespace
@@ -280,7 +287,8 @@ DisplayCheck CheckDisplay(const QString &platformOption, const QString &displayO
 }
 
 QString CannotOpenWindow(const QString &reason) {
-    return TerminalLine("cannot open a window: " + reason);
+    return TerminalLine(
+        CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "cannot open a window: %1")).arg(reason));
 }
 
 StartupFailureGuard::StartupFailureGuard(const DisplayCheck &check) {

@@ -1,6 +1,7 @@
 #include "StandardOutput.h"
 
 #include "CommandLine.h"
+#include "CommandLineTexts.h"
 #include "desktop/DesktopTexts.h"
 #include "window/Texts.h"
 
@@ -60,7 +61,9 @@ int FinishStandardOutput(int status) {
     if (WriteError == 0) {
         return status;
     }
-    WriteErrorLine(TerminalLine("cannot write to standard output: " + SystemErrorText(WriteError)));
+    WriteErrorLine(TerminalLine(
+        CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "cannot write to standard output: %1"))
+            .arg(SystemErrorText(WriteError))));
     return CommandLine::WriteFailed;
 }
 

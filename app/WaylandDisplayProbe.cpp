@@ -1,5 +1,6 @@
 #include "DisplayProbe.h"
 
+#include "CommandLineTexts.h"
 #include "Quoted.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ constexpr uint32_t LongestMessage = 4096;
 // An error event's message: object, code, then the string as length (with its zero) and bytes.
 QString ErrorMessage(const std::vector<uint32_t> &body) {
     if (body.size() < 3) {
-        return "no reason given";
+        return CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "no reason given"));
     }
     const auto *text = reinterpret_cast<const char *>(body.data() + 3);
     const size_t room = (body.size() - 3) * sizeof(uint32_t);
@@ -55,7 +56,10 @@ ProbeOutcome ProbeWaylandDisplay(const QString &display, const QString &socketPa
         }
         if (size < sizeof header || size > LongestMessage || size % 4 != 0) {
             return {ProbeOutcome::Kind::Refused,
-                    "the Wayland display " + Quoted(display) + " does not answer as a compositor"};
+                    CommandLineText(
+                        QT_TRANSLATE_NOOP("CommandLine",
+                                          "the Wayland display %1 does not answer as a compositor"))
+                        .arg(Quoted(display))};
         }
         std::vector<uint32_t> body((size - sizeof header) / 4);
         error = socket.receive(body.data(), body.size() * 4);
@@ -65,8 +69,10 @@ ProbeOutcome ProbeWaylandDisplay(const QString &display, const QString &socketPa
         }
         if (error == 0 && header[0] == DisplayObject && opcode == ErrorEvent) {
             return {ProbeOutcome::Kind::Refused,
-                    "the Wayland display " + Quoted(display) +
-                        " refused the connection: " + ErrorMessage(body)};
+                    CommandLineText(
+                        QT_TRANSLATE_NOOP("CommandLine",
+                                          "the Wayland display %1 refused the connection: %2"))
+                        .arg(Quoted(display), ErrorMessage(body))};
         }
     }
     return ConnectionFailure("Wayland", display, error);

@@ -1,5 +1,6 @@
 #include "DisplayProbe.h"
 
+#include "CommandLineTexts.h"
 #include "Quoted.h"
 
 #include <X11/Xauth.h>
@@ -98,7 +99,9 @@ QString ReasonText(const std::vector<char> &bytes) {
         }
         text += byte >= ' ' && byte <= '~' ? QChar(byte) : QChar('?');
     }
-    return text.trimmed().isEmpty() ? QString("no reason given") : text.trimmed();
+    return text.trimmed().isEmpty()
+               ? CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "no reason given"))
+               : text.trimmed();
 }
 
 } // namespace
@@ -110,7 +113,10 @@ ProbeOutcome ProbeXDisplay(const QString &display, DeadlineSocket::Deadline dead
     int number = 0;
     if (xcb_parse_display(name.constData(), &parsedHost, &number, nullptr) == 0) {
         return {ProbeOutcome::Kind::Refused,
-                "cannot connect to the X display " + Quoted(display) + ": not a display name"};
+                CommandLineText(
+                    QT_TRANSLATE_NOOP("CommandLine",
+                                      "cannot connect to the X display %1: not a display name"))
+                    .arg(Quoted(display))};
     }
     const std::string host = parsedHost;
     std::free(parsedHost);
@@ -158,8 +164,11 @@ ProbeOutcome ProbeXDisplay(const QString &display, DeadlineSocket::Deadline dead
     constexpr unsigned char SetupDone = 1;
     constexpr unsigned char SetupAuthenticate = 2;
     if (header[0] != SetupFailed && header[0] != SetupDone && header[0] != SetupAuthenticate) {
-        return {ProbeOutcome::Kind::Refused,
-                "the X display " + Quoted(display) + " does not answer as an X server"};
+        return {
+            ProbeOutcome::Kind::Refused,
+            CommandLineText(
+                QT_TRANSLATE_NOOP("CommandLine", "the X display %1 does not answer as an X server"))
+                .arg(Quoted(display))};
     }
     // The rest of the reply follows, its length counted in 4-byte units; libxcb waits for all of
     // it, so a server that stalls inside it is as silent as one that never starts.
@@ -179,7 +188,9 @@ ProbeOutcome ProbeXDisplay(const QString &display, DeadlineSocket::Deadline dead
         reason.resize(header[1]);
     }
     return {ProbeOutcome::Kind::Refused,
-            "the X display " + Quoted(display) + " refused the connection: " + ReasonText(reason)};
+            CommandLineText(
+                QT_TRANSLATE_NOOP("CommandLine", "the X display %1 refused the connection: %2"))
+                .arg(Quoted(display), ReasonText(reason))};
 }
 
 } // namespace tinctara

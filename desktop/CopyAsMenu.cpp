@@ -28,7 +28,7 @@ void AddEntry(QMenu &menu, const std::string &copied, const QString &caption,
 } // namespace
 
 QMenu *AddCopyAsMenu(QMenu &menu, Rgb colour) {
-    QMenu *copyAs = menu.addMenu(CopyAsCaption);
+    QMenu *copyAs = menu.addMenu(DesktopText(CopyAsCaption));
     copyAs->setToolTipsVisible(true);
     // Twenty forms read more easily in their groups, each under its title.
     for (const ColourFormGroup group :

@@ -17,10 +17,12 @@ QString DesktopText(const char *text) {
 }
 
 QString MoreUserFormsText(size_t count) {
-    return QCoreApplication::translate("tinctara::Desktop",
-                                       "%1 more forms: tinctara --list-formats lists "
-                                       "them all")
-        .arg(count);
+    const char *text =
+        count == 1 ? QT_TRANSLATE_N_NOOP("tinctara::Desktop",
+                                         "%n more form: tinctara --list-formats lists them all")
+                   : QT_TRANSLATE_N_NOOP("tinctara::Desktop",
+                                         "%n more forms: tinctara --list-formats lists them all");
+    return QCoreApplication::translate("tinctara::Desktop", text, nullptr, static_cast<int>(count));
 }
 
 // One case a form: a new form adds its case here, and the compiler names a form left out.

@@ -20,7 +20,7 @@ QString DesktopText(const char *text);
 QString SystemErrorText(int error);
 
 // The submenu that copies a colour in every colour form, the built-in ones and the user's own.
-inline constexpr const char *CopyAsCaption = "Copy &As";
+inline constexpr const char *CopyAsCaption = QT_TRANSLATE_NOOP("tinctara::Desktop", "Copy &As");
 
 // The last entry of the Copy As submenu when the colour forms file holds more forms than it
 // lists: how many more, and where they all are.

@@ -47,14 +47,14 @@ constexpr SidesChoice Sides[] = {
 
 ExportDialog::ExportDialog(bool hasSelection, QString logPath, QWidget *parent)
     : QDialog(parent), format_(new QComboBox(this)), sides_(new QComboBox(this)),
-      selectedOnly_(new QCheckBox(SelectedOnlyCaption, this)), path_(new QLineEdit(this)),
-      logPath_(std::move(logPath)) {
-    setWindowTitle(ExportDialogTitle);
+      selectedOnly_(new QCheckBox(SamplesWords(SelectedOnlyCaption), this)),
+      path_(new QLineEdit(this)), logPath_(std::move(logPath)) {
+    setWindowTitle(SamplesWords(ExportDialogTitle));
     for (const FormatChoice &choice : Formats) {
-        format_->addItem(choice.caption);
+        format_->addItem(SamplesWords(choice.caption));
     }
     for (const SidesChoice &choice : Sides) {
-        sides_->addItem(choice.caption);
+        sides_->addItem(SamplesWords(choice.caption));
     }
     sides_->setCurrentIndex(static_cast<int>(std::size(Sides)) - 1);
     selectedOnly_->setChecked(hasSelection);
@@ -64,23 +64,27 @@ ExportDialog::ExportDialog(bool hasSelection, QString logPath, QWidget *parent)
     sides_->setObjectName("ExportSides");
     selectedOnly_->setObjectName("ExportSelectedOnly");
     path_->setObjectName("ExportPath");
-    format_->setAccessibleName(QStringLiteral("Palette format"));
-    sides_->setAccessibleName(QStringLiteral("Colours to export"));
-    selectedOnly_->setAccessibleName(QStringLiteral("Selected rows only"));
-    path_->setAccessibleName(QStringLiteral("File to write"));
+    format_->setAccessibleName(
+        SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Palette format")));
+    sides_->setAccessibleName(
+        SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Colours to export")));
+    selectedOnly_->setAccessibleName(
+        SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Selected rows only")));
+    path_->setAccessibleName(SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "File to write")));
 
-    auto *browse = new QPushButton(BrowseCaption, this);
-    browse->setAccessibleName(QStringLiteral("Choose the file"));
+    auto *browse = new QPushButton(SamplesWords(BrowseCaption), this);
+    browse->setAccessibleName(
+        SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Choose the file")));
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(path_, 1);
     fileRow->addWidget(browse);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto *form = new QFormLayout(this);
-    form->addRow(ExportFormatCaption, format_);
-    form->addRow(ExportSidesCaption, sides_);
+    form->addRow(SamplesWords(ExportFormatCaption), format_);
+    form->addRow(SamplesWords(ExportSidesCaption), sides_);
     form->addRow(QString(), selectedOnly_);
     // A row of a layout gets no buddy from the form, and without one the label shows its "&".
-    auto *fileLabel = new QLabel(ExportFileCaption, this);
+    auto *fileLabel = new QLabel(SamplesWords(ExportFileCaption), this);
     fileLabel->setBuddy(path_);
     form->addRow(fileLabel, fileRow);
     form->addRow(buttons);
@@ -123,8 +127,8 @@ void ExportDialog::matchSuffix() {
 
 void ExportDialog::browse() {
     const FormatChoice &choice = Formats[format_->currentIndex()];
-    const QString chosen = QFileDialog::getSaveFileName(this, ExportDialogTitle, path(),
-                                                        QStringLiteral("*.%1").arg(choice.suffix));
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, SamplesWords(ExportDialogTitle), path(), QStringLiteral("*.%1").arg(choice.suffix));
     if (!chosen.isEmpty()) {
         path_->setText(chosen);
         confirmedPath_ = chosen;
@@ -135,7 +139,7 @@ void ExportDialog::accept() {
     const QString target = path();
     const std::string encoded = QFile::encodeName(target).toStdString();
     if (WouldReplace(encoded, QFile::encodeName(logPath_).toStdString())) {
-        auto *box = new QMessageBox(QMessageBox::Warning, ExportDialogTitle,
+        auto *box = new QMessageBox(QMessageBox::Warning, SamplesWords(ExportDialogTitle),
                                     ExportOverLogText(target), QMessageBox::Ok, this);
         box->setObjectName("ExportOverLog");
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -148,7 +152,7 @@ void ExportDialog::accept() {
         QDialog::accept();
         return;
     }
-    auto *box = new QMessageBox(QMessageBox::Warning, ExportDialogTitle,
+    auto *box = new QMessageBox(QMessageBox::Warning, SamplesWords(ExportDialogTitle),
                                 ReplaceQuestionText(file.fileName()), QMessageBox::Cancel, this);
     box->setObjectName("ExportReplace");
     box->setInformativeText(ReplaceDetailText(file.absoluteDir().dirName()));

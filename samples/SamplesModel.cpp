@@ -323,7 +323,7 @@ QVariant SamplesModel::headerData(int section, Qt::Orientation orientation, int 
     static const char *const titles[ColumnCount] = {CommentColumnTitle,   DateTimeColumnTitle,
                                                     InputHexColumnTitle,  InputValueColumnTitle,
                                                     OutputHexColumnTitle, OutputValueColumnTitle};
-    return section >= 0 && section < ColumnCount ? QString(titles[section]) : QVariant();
+    return section >= 0 && section < ColumnCount ? SamplesWords(titles[section]) : QVariant();
 }
 
 Qt::ItemFlags SamplesModel::flags(const QModelIndex &index) const {

@@ -11,68 +11,75 @@ QString LogReadFailureText(const LogReadFailure &failure) {
     case Cause::SystemError:
         break;
     case Cause::Directory:
-        return QStringLiteral("it is a folder");
+        return SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "it is a folder"));
     case Cause::Fifo:
-        return QStringLiteral("it is a FIFO, not a file");
+        return SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "it is a FIFO, not a file"));
     case Cause::Device:
-        return QStringLiteral("it is a device, not a file");
+        return SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "it is a device, not a file"));
     case Cause::OtherKind:
-        return QStringLiteral("it is not a regular file");
+        return SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "it is not a regular file"));
     case Cause::Changed:
-        return QStringLiteral("it changed while it was read");
+        return SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "it changed while it was read"));
     }
     return SystemErrorText(failure.error);
 }
 
 QString UnreadableLogText(const QString &fileName, const LogReadFailure &failure) {
-    return QStringLiteral("cannot read the sample log %1: %2")
+    return SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "cannot read the sample log %1: %2"))
         .arg(fileName, LogReadFailureText(failure));
 }
 
 QString SkippedLinesText(size_t skipped) {
-    return QStringLiteral("%1 %2 skipped: part of no whole record")
-        .arg(skipped)
-        .arg(skipped == 1 ? "line" : "lines");
+    return SamplesWords(
+        skipped == 1
+            ? QT_TRANSLATE_N_NOOP("tinctara::Samples", "%n line skipped: part of no whole record")
+            : QT_TRANSLATE_N_NOOP("tinctara::Samples", "%n lines skipped: part of no whole record"),
+        skipped);
 }
 
-namespace {
+QString SamplesWords(const char *text) {
+    return QCoreApplication::translate("tinctara::Samples", text);
+}
 
-// The words added with the export's and the filter's progress are marked for translation.
-QString Translated(const char *text, size_t n = 0) {
+QString SamplesWords(const char *text, size_t n) {
     return QCoreApplication::translate("tinctara::Samples", text, nullptr, static_cast<int>(n));
 }
 
-} // namespace
-
 QString SamplesStatusText(const SamplesStatus &status) {
     QString text =
-        QStringLiteral("%1 %2").arg(status.records).arg(status.records == 1 ? "record" : "records");
+        SamplesWords(status.records == 1 ? QT_TRANSLATE_N_NOOP("tinctara::Samples", "%n record")
+                                         : QT_TRANSLATE_N_NOOP("tinctara::Samples", "%n records"),
+                     status.records);
     if (status.skipped > 0) {
         text += QStringLiteral("; ") + SkippedLinesText(status.skipped);
     }
     if (status.indexedPercent < 100) {
-        text += QStringLiteral("; reading older records: %1 %").arg(status.indexedPercent);
+        text +=
+            SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "; reading older records: %1 %"))
+                .arg(status.indexedPercent);
     }
     if (status.filtered && status.searching) {
-        text += Translated(status.matches == 1
-                               ? QT_TRANSLATE_NOOP("tinctara::Samples",
-                                                   "; %n match so far, searching: %1 %")
-                               : QT_TRANSLATE_NOOP("tinctara::Samples",
-                                                   "; %n matches so far, searching: %1 %"),
-                           status.matches)
+        text += SamplesWords(status.matches == 1
+                                 ? QT_TRANSLATE_N_NOOP("tinctara::Samples",
+                                                       "; %n match so far, searching: %1 %")
+                                 : QT_TRANSLATE_N_NOOP("tinctara::Samples",
+                                                       "; %n matches so far, searching: %1 %"),
+                             status.matches)
                     .arg(status.searchedPercent);
     } else if (status.filtered) {
-        text +=
-            Translated(status.matches == 1 ? QT_TRANSLATE_NOOP("tinctara::Samples", "; %n match")
-                                           : QT_TRANSLATE_NOOP("tinctara::Samples", "; %n matches"),
-                       status.matches);
+        text += SamplesWords(status.matches == 1
+                                 ? QT_TRANSLATE_N_NOOP("tinctara::Samples", "; %n match")
+                                 : QT_TRANSLATE_N_NOOP("tinctara::Samples", "; %n matches"),
+                             status.matches);
     }
     return text;
 }
 
 QString DisagreeingSideText(int red, int green, int blue, int value) {
-    return QStringLiteral("Written otherwise beside the hex text: components %1, %2, %3, "
-                          "24-bit value %4")
+    return SamplesWords(
+               QT_TRANSLATE_NOOP("tinctara::Samples",
+                                 "Written otherwise beside the hex text: components %1, %2, %3, "
+                                 "24-bit value %4"))
         .arg(red)
         .arg(green)
         .arg(blue)
@@ -80,49 +87,52 @@ QString DisagreeingSideText(int red, int green, int blue, int value) {
 }
 
 QString SamplesWindowTitle(const QString &fileName) {
-    return QStringLiteral("Samples - ") + fileName;
+    return SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Samples - %1")).arg(fileName);
 }
 
 QString ExportFailureText(const QString &path, int error) {
-    return QStringLiteral("cannot write the palette %1: %2").arg(path, SystemErrorText(error));
+    return SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "cannot write the palette %1: %2"))
+        .arg(path, SystemErrorText(error));
 }
 
 QString ExportOverLogText(const QString &path) {
-    return Translated(
+    return SamplesWords(
                QT_TRANSLATE_NOOP("tinctara::Samples",
                                  "cannot write the palette %1: it is the sample log it is made of"))
         .arg(path);
 }
 
 QString ReplaceQuestionText(const QString &fileName) {
-    return Translated(QT_TRANSLATE_NOOP(
-                          "tinctara::Samples",
-                          "A file named \u201c%1\u201d already exists. Do you want to replace it?"))
+    return SamplesWords(
+               QT_TRANSLATE_NOOP(
+                   "tinctara::Samples",
+                   "A file named \u201c%1\u201d already exists. Do you want to replace it?"))
         .arg(fileName);
 }
 
 QString ReplaceDetailText(const QString &folderName) {
-    return Translated(QT_TRANSLATE_NOOP(
-                          "tinctara::Samples",
-                          "The file already exists in \u201c%1\u201d. Replacing it will overwrite "
-                          "its contents."))
+    return SamplesWords(
+               QT_TRANSLATE_NOOP(
+                   "tinctara::Samples",
+                   "The file already exists in \u201c%1\u201d. Replacing it will overwrite "
+                   "its contents."))
         .arg(folderName);
 }
 
 QString ReplaceButtonCaption() {
-    return Translated(QT_TRANSLATE_NOOP("tinctara::Samples", "&Replace"));
+    return SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "&Replace"));
 }
 
 QString ExportReadingText(int indexedPercent) {
-    return Translated(QT_TRANSLATE_NOOP("tinctara::Samples", "Reading the older records: %1 %"))
+    return SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Reading the older records: %1 %"))
         .arg(indexedPercent);
 }
 
 QString ExportWritingText(size_t written, size_t total) {
-    return Translated(total == 1
-                          ? QT_TRANSLATE_NOOP("tinctara::Samples", "Writing %1 of %n record")
-                          : QT_TRANSLATE_NOOP("tinctara::Samples", "Writing %1 of %n records"),
-                      total)
+    return SamplesWords(total == 1
+                            ? QT_TRANSLATE_N_NOOP("tinctara::Samples", "Writing %1 of %n record")
+                            : QT_TRANSLATE_N_NOOP("tinctara::Samples", "Writing %1 of %n records"),
+                        total)
         .arg(written);
 }
 

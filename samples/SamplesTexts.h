@@ -8,8 +8,18 @@
 #include "samplelog/LogReadFailure.h"
 
 #include <QString>
+#include <QtGlobal>
+
+#include <cstddef>
 
 namespace tinctara {
+
+// The Samples window's words (context "tinctara::Samples") in the user's language; with n, the
+// catalogue's plural form for n of a text with %n. The source has one text for one and one for
+// more, each of which a catalogue gives in all of its language's forms, so that English needs
+// no catalogue.
+QString SamplesWords(const char *text);
+QString SamplesWords(const char *text, size_t n);
 
 // Why the log could not be read, as one clause: "it is a folder", "Permission denied".
 QString LogReadFailureText(const LogReadFailure &failure);
@@ -41,40 +51,82 @@ QString DisagreeingSideText(int red, int green, int blue, int value);
 // "Samples - ColorSMP.CSV".
 QString SamplesWindowTitle(const QString &fileName);
 
-inline constexpr const char *FilterLabelCaption = "&Filter:";
-inline constexpr const char *FilterPlaceholder = "comment contains";
-inline constexpr const char *ExportButtonCaption = "&Export...";
+//~ menu samples
+inline constexpr const char *FilterLabelCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "&Filter:");
+//: what the filter box matches: records whose comment contains its text
+inline constexpr const char *FilterPlaceholder =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "comment contains");
+//~ menu samples
+inline constexpr const char *ExportButtonCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "&Export...");
 
 // The columns, left to right.
-inline constexpr const char *CommentColumnTitle = "Comment";
-inline constexpr const char *DateTimeColumnTitle = "Date and Time";
-inline constexpr const char *InputHexColumnTitle = "Input RRGGBB";
-inline constexpr const char *InputValueColumnTitle = "Input 24-bit";
-inline constexpr const char *OutputHexColumnTitle = "Output RRGGBB";
-inline constexpr const char *OutputValueColumnTitle = "Output 24-bit";
+inline constexpr const char *CommentColumnTitle = QT_TRANSLATE_NOOP("tinctara::Samples", "Comment");
+inline constexpr const char *DateTimeColumnTitle =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Date and Time");
+inline constexpr const char *InputHexColumnTitle =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Input RRGGBB");
+//: the input colour as one 24-bit decimal value
+inline constexpr const char *InputValueColumnTitle =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Input 24-bit");
+inline constexpr const char *OutputHexColumnTitle =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Output RRGGBB");
+//: the output colour as one 24-bit decimal value
+inline constexpr const char *OutputValueColumnTitle =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Output 24-bit");
 
 // A row's context menu.
-inline constexpr const char *UseInputCaption = "Use &Input Colour";
-inline constexpr const char *UseOutputCaption = "Use &Output Colour";
-inline constexpr const char *CopyInputCaption = "Copy I&nput Colour";
-inline constexpr const char *CopyOutputCaption = "Copy O&utput Colour";
-inline constexpr const char *CopyHexFormCaption = "&RRGGBB";
-inline constexpr const char *CopyValueFormCaption = "&24-bit Value";
-inline constexpr const char *CopyComponentsFormCaption = "R, G, &B";
+//~ menu row
+inline constexpr const char *UseInputCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Use &Input Colour");
+//~ menu row
+inline constexpr const char *UseOutputCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Use &Output Colour");
+//~ menu row
+inline constexpr const char *CopyInputCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Copy I&nput Colour");
+//~ menu row
+inline constexpr const char *CopyOutputCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Copy O&utput Colour");
+//~ menu row-copy
+inline constexpr const char *CopyHexFormCaption = QT_TRANSLATE_NOOP("tinctara::Samples", "&RRGGBB");
+//: the value: the colour as one 24-bit decimal number, red in the low byte
+//~ menu row-copy
+inline constexpr const char *CopyValueFormCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "&24-bit Value");
+//~ menu row-copy
+inline constexpr const char *CopyComponentsFormCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "R, G, &B");
 
 // The export dialog.
-inline constexpr const char *ExportDialogTitle = "Export Samples";
-inline constexpr const char *ExportFormatCaption = "F&ormat:";
-inline constexpr const char *GimpFormatCaption = "GIMP palette (.gpl)";
-inline constexpr const char *CssFormatCaption = "CSS custom properties (.css)";
-inline constexpr const char *RrggbbFormatCaption = "RRGGBB text (.txt)";
-inline constexpr const char *ExportSidesCaption = "&Colours:";
-inline constexpr const char *InputSideCaption = "Input colours";
-inline constexpr const char *OutputSideCaption = "Output colours";
-inline constexpr const char *BothSidesCaption = "Input and output colours";
-inline constexpr const char *SelectedOnlyCaption = "&Selected rows only";
-inline constexpr const char *ExportFileCaption = "&File:";
-inline constexpr const char *BrowseCaption = "&Browse...";
+inline constexpr const char *ExportDialogTitle =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Export Samples");
+//~ menu export
+inline constexpr const char *ExportFormatCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "F&ormat:");
+inline constexpr const char *GimpFormatCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "GIMP palette (.gpl)");
+inline constexpr const char *CssFormatCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "CSS custom properties (.css)");
+inline constexpr const char *RrggbbFormatCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "RRGGBB text (.txt)");
+//~ menu export
+inline constexpr const char *ExportSidesCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "&Colours:");
+inline constexpr const char *InputSideCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Input colours");
+inline constexpr const char *OutputSideCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Output colours");
+inline constexpr const char *BothSidesCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "Input and output colours");
+//~ menu export
+inline constexpr const char *SelectedOnlyCaption =
+    QT_TRANSLATE_NOOP("tinctara::Samples", "&Selected rows only");
+//~ menu export
+inline constexpr const char *ExportFileCaption = QT_TRANSLATE_NOOP("tinctara::Samples", "&File:");
+//~ menu export
+inline constexpr const char *BrowseCaption = QT_TRANSLATE_NOOP("tinctara::Samples", "&Browse...");
 
 // "cannot write the palette /tmp/x.gpl: Permission denied".
 QString ExportFailureText(const QString &path, int error);

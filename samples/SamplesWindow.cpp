@@ -41,7 +41,7 @@ SamplesWindow::SamplesWindow(const QString &path, QWidget *parent)
     : QWidget(parent, Qt::Window), path_(path),
       model_(new SamplesModel(QFile::encodeName(path).toStdString(), this)),
       filter_(new QLineEdit(this)), table_(new QTableView(this)),
-      export_(new QPushButton(ExportButtonCaption, this)), status_(new QLabel(this)) {
+      export_(new QPushButton(SamplesWords(ExportButtonCaption), this)), status_(new QLabel(this)) {
     setWindowTitle(SamplesWindowTitle(QFileInfo(path).fileName()));
     // Closing the main window ends the program also while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -50,12 +50,14 @@ SamplesWindow::SamplesWindow(const QString &path, QWidget *parent)
     table_->setObjectName("SamplesTable");
     export_->setObjectName("SamplesExport");
     status_->setObjectName("SamplesStatus");
-    filter_->setAccessibleName(QStringLiteral("Filter by comment"));
-    filter_->setPlaceholderText(FilterPlaceholder);
+    filter_->setAccessibleName(
+        SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Filter by comment")));
+    filter_->setPlaceholderText(SamplesWords(FilterPlaceholder));
     filter_->setClearButtonEnabled(true);
-    table_->setAccessibleName(QStringLiteral("Sample records"));
-    export_->setAccessibleName(QStringLiteral("Export"));
-    status_->setAccessibleName(QStringLiteral("Status"));
+    table_->setAccessibleName(
+        SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Sample records")));
+    export_->setAccessibleName(SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Export")));
+    status_->setAccessibleName(SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Status")));
 
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,7 +73,7 @@ SamplesWindow::SamplesWindow(const QString &path, QWidget *parent)
     table_->horizontalHeader()->setSectionResizeMode(SamplesModel::Comment, QHeaderView::Stretch);
     table_->installEventFilter(this);
 
-    auto *filterLabel = new QLabel(FilterLabelCaption, this);
+    auto *filterLabel = new QLabel(SamplesWords(FilterLabelCaption), this);
     filterLabel->setBuddy(filter_);
     auto *top = new QHBoxLayout;
     top->addWidget(filterLabel);
@@ -200,21 +202,21 @@ void SamplesWindow::openRowMenu(QPoint at) {
     menu->setObjectName("SamplesRowMenu");
     const Rgb input = RgbFromLogged(record->input);
     const Rgb output = RgbFromLogged(record->output);
-    connect(menu->addAction(UseInputCaption), &QAction::triggered, this,
+    connect(menu->addAction(SamplesWords(UseInputCaption)), &QAction::triggered, this,
             [this, input] { emit colourChosen(input); });
-    connect(menu->addAction(UseOutputCaption), &QAction::triggered, this,
+    connect(menu->addAction(SamplesWords(UseOutputCaption)), &QAction::triggered, this,
             [this, output] { emit colourChosen(output); });
     menu->addSeparator();
     for (const auto &[caption, rgb] :
          {std::pair{CopyInputCaption, input}, std::pair{CopyOutputCaption, output}}) {
-        QMenu *copy = menu->addMenu(caption);
+        QMenu *copy = menu->addMenu(SamplesWords(caption));
         const QColor colour = QColorFromRgb(rgb);
         const ColourNotations notations = NotationsOf(colour);
         for (const auto &[form, text] :
              {std::pair{CopyHexFormCaption, notations.hex},
               std::pair{CopyValueFormCaption, notations.value},
               std::pair{CopyComponentsFormCaption, notations.components}}) {
-            connect(copy->addAction(form), &QAction::triggered, this,
+            connect(copy->addAction(SamplesWords(form)), &QAction::triggered, this,
                     [copied = colour, copiedText = text] { CopyColour(copied, copiedText); });
         }
         // A row's colours copy in the same forms as a swatch's.
@@ -264,7 +266,7 @@ void SamplesWindow::startExport(const ExportDialog &dialog) {
     exporting_ = new PaletteExport(*model_, dialog.format(), dialog.sides(), path, rows, this);
     auto *progress = new QProgressDialog(this);
     progress->setObjectName("ExportProgress");
-    progress->setWindowTitle(ExportDialogTitle);
+    progress->setWindowTitle(SamplesWords(ExportDialogTitle));
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoReset(false);
     progress->setAutoClose(false);
@@ -288,7 +290,7 @@ void SamplesWindow::startExport(const ExportDialog &dialog) {
     connect(exporting_, &PaletteExport::finished, this, end);
     connect(exporting_, &PaletteExport::failed, this, [this, end](const QString &message) {
         end();
-        auto *box = new QMessageBox(QMessageBox::Warning, ExportDialogTitle, message,
+        auto *box = new QMessageBox(QMessageBox::Warning, SamplesWords(ExportDialogTitle), message,
                                     QMessageBox::Ok, this);
         box->setObjectName("ExportFailure");
         box->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# screenshot.sh [-w] [-c RRGGBB] [-l LOG] [-s] [-v] [-f] BINARY OUT.png [DELAY]: opens the program in a
-# fresh Xvfb with openbox and saves a screenshot of the whole screen to OUT.png, for looking at
-# the window as a user would see it. With -w only the program's window in its frame; with -c the
-# window first takes that colour as hex text (Alt+F) and Black Tune (Alt+B) copies it to the
-# output side. -l starts the program beside a copy of LOG as its ColorSMP.CSV; -s opens the
-# Samples window (Ctrl+L) and shoots it in its frame instead, -v the Vision window (Ctrl+E). The desktop's dark theme, with
+# screenshot.sh [-w] [-c RRGGBB] [-l LOG] [-s] [-v] [-m] [-e] [-f] BINARY OUT.png [DELAY]: opens
+# the program in a fresh Xvfb with openbox and saves a screenshot of the whole screen to OUT.png,
+# for looking at the window as a user would see it. With -w only the program's window in its
+# frame; with -c the window first takes that colour as hex text (Alt+F) and Black Tune (Alt+B)
+# copies it to the output side. -l starts the program beside a copy of LOG as its ColorSMP.CSV;
+# -s opens the Samples window (Ctrl+L) and shoots it in its frame instead, -v the Vision window
+# (Ctrl+E), -e the Samples window's Export dialog (Alt+E) over it, on the whole screen; -m opens
+# the input swatch's menu and shoots the whole screen. The program speaks the caller's language:
+# LANGUAGE=de bash tools/screenshot.sh -m ... The desktop's dark theme, with
 # Qt's GTK platform theme installed (qt6-gtk-platformtheme, which no test needs):
 #     QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark bash tools/screenshot.sh -s ...
 # DELAY is the seconds the window is given to settle once it shows (default 1). The stored
@@ -12,15 +15,17 @@
 # -f:
 #     bash tools/screenshot.sh -f -w -c FF8000 build/release/app/tinctara data/screenshots/main-window.png
 set -euo pipefail
-usage="usage: $0 [-w] [-c RRGGBB] [-l LOG] [-s] [-v] [-f] BINARY OUT.png [DELAY]"
-window_only=0 colour='' log='' samples=0 vision=0 force=0
-while getopts wc:l:svf option; do
+usage="usage: $0 [-w] [-c RRGGBB] [-l LOG] [-s] [-v] [-m] [-e] [-f] BINARY OUT.png [DELAY]"
+window_only=0 colour='' log='' samples=0 vision=0 menu=0 export=0 force=0
+while getopts wc:l:svmef option; do
     case $option in
     w) window_only=1 ;;
     c) colour=$OPTARG ;;
     l) log=$(realpath "$OPTARG") ;;
     s) samples=1 ;;
     v) vision=1 ;;
+    m) menu=1 ;;
+    e) samples=1 export=1 ;;
     f) force=1 ;;
     *)
         echo "$usage" >&2
@@ -43,6 +48,8 @@ if [[ $out == "$stored" ]] && ((!force)); then
     exit 2
 fi
 
+# The caller's scale factor, which the sealed session clears, is the program's.
+scale=${QT_SCALE_FACTOR:-}
 # The end-to-end tests' session: a scratch folder, a private home, Xvfb on a display it picks
 # itself and openbox, each stopped by its PID however the script ends.
 e2e=$tools/../tests/e2e
@@ -57,7 +64,8 @@ mkdir "$scratch/work"
 if [[ -n $log ]]; then
     cp "$log" "$scratch/work/ColorSMP.CSV"
 fi
-(cd "$scratch/work" && exec "$binary") >"$scratch/tinctara.log" 2>&1 &
+(cd "$scratch/work" && exec env ${scale:+QT_SCALE_FACTOR="$scale"} "$binary") \
+    >"$scratch/tinctara.log" 2>&1 &
 app_pid=$!
 windows=$(visible_windows 30 --name '^Tinctara') ||
     fail "no window named Tinctara appeared"
@@ -73,10 +81,21 @@ if [[ -n $colour ]]; then
 fi
 if ((samples)); then
     timeout 10 xdotool windowactivate --sync "$window" key ctrl+l
-    windows=$(visible_windows 30 --name '^Samples - ') ||
+    windows=$(visible_windows 30 --name ' - ColorSMP\.CSV$') ||
         fail "Ctrl+L opened no Samples window"
     sleep "$delay"
-    timeout 30 import -window "${windows%%$'\n'*}" -frame "$out"
+    if ((export)); then
+        timeout 10 xdotool windowactivate --sync "${windows%%$'\n'*}" key alt+e
+        sleep "$delay"
+        timeout 30 import -window root "$out"
+    else
+        timeout 30 import -window "${windows%%$'\n'*}" -frame "$out"
+    fi
+elif ((menu)); then
+    # The input swatch's middle at the start-up size: grid column 2, row 7.5, in client pixels.
+    timeout 10 xdotool mousemove --sync --window "$window" 209 206 click 3
+    sleep "$delay"
+    timeout 30 import -window root "$out"
 elif ((vision)); then
     timeout 10 xdotool windowactivate --sync "$window" key ctrl+e
     windows=$(visible_windows 30 --name '^Vision$') ||

@@ -48,6 +48,7 @@ test_packages=(
     openbox
     python3-dbus
     python3-gi
+    qt6-translations-l10n
     qt6-wayland
     shellcheck
     weston
@@ -58,7 +59,8 @@ test_packages=(
     xdotool
     xvfb
 )
-test_locales=("ja_JP.UTF-8 UTF-8" "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8" "de_DE ISO-8859-1")
+test_locales=("ja_JP.UTF-8 UTF-8" "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8" "fr_FR.UTF-8 UTF-8"
+    "de_DE ISO-8859-1")
 
 testing=0
 case ${1:-} in
@@ -94,7 +96,7 @@ for l in "${test_locales[@]}"; do
     fi
 done
 available=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -d '-')
-for name in ja_jp.utf8 de_de.utf8 en_us.utf8 de_de.iso88591; do
+for name in ja_jp.utf8 de_de.utf8 en_us.utf8 fr_fr.utf8 de_de.iso88591; do
     grep -qx "$name" <<<"$available" || generate=1
 done
 if [ $generate -eq 1 ]; then

@@ -70,7 +70,7 @@ void ColourIntake::takeChosen(SamplesWindow &samples) {
 void ColourIntake::takeHanded(const std::optional<HandedColour> &handed, QPoint globalPosition,
                               const char *refusal, Source source) {
     if (!handed) {
-        ShowMessage(&window_, refusal);
+        ShowMessage(&window_, WindowText(refusal));
         return;
     }
     if (const Rgb *colour = std::get_if<Rgb>(&*handed)) {

@@ -100,12 +100,12 @@ void Form1::createControls() {
                 auto *control = new std::remove_reference_t<decltype(*(this->*member))>(this);
                 this->*member = control;
                 control->setObjectName(row.name);
-                control->setAccessibleName(row.accessibleName);
+                control->setAccessibleName(WindowText(row.accessibleName));
                 // A swatch adds the contrast line to its tooltip whenever the colours change.
                 if constexpr (std::is_same_v<decltype(control), ColourSwatch *>) {
-                    control->setUsage(row.toolTip);
+                    control->setUsage(WindowText(row.toolTip));
                 } else {
-                    control->setToolTip(row.toolTip);
+                    control->setToolTip(WindowText(row.toolTip));
                 }
                 if constexpr (requires { NotificationOf(control); }) {
                     if (row.handler != nullptr) {

@@ -29,19 +29,21 @@ QIcon Patch(const QWidget &menu, Rgb colour) {
 
 std::vector<ReadingLine> ReadingLinesOf(const AmbiguousNumber &readings) {
     std::vector<ReadingLine> shown = {
-        {NumberReading::RedLow, RedLowReadingCaption, readings.redLow}};
+        {NumberReading::RedLow, WindowText(RedLowReadingCaption), readings.redLow}};
     if (readings.redHigh != readings.redLow) {
-        shown.push_back({NumberReading::RedHigh, RedHighReadingCaption, readings.redHigh});
+        shown.push_back(
+            {NumberReading::RedHigh, WindowText(RedHighReadingCaption), readings.redHigh});
     }
     if (readings.hexText) {
-        shown.push_back({NumberReading::HexText, HexTextReadingCaption, *readings.hexText});
+        shown.push_back(
+            {NumberReading::HexText, WindowText(HexTextReadingCaption), *readings.hexText});
     }
     return shown;
 }
 
 std::vector<ReadingLine> ReadingLinesOf(const AlphaReadings &readings) {
-    return {{NumberReading::Rrggbbaa, RrggbbaaReadingCaption, readings.rrggbbaa},
-            {NumberReading::Aarrggbb, AarrggbbReadingCaption, readings.aarrggbb}};
+    return {{NumberReading::Rrggbbaa, WindowText(RrggbbaaReadingCaption), readings.rrggbbaa},
+            {NumberReading::Aarrggbb, WindowText(AarrggbbReadingCaption), readings.aarrggbb}};
 }
 
 std::vector<ReadingLine> ReadingLinesOf(const OutOfGamut &mapped) {
@@ -61,13 +63,13 @@ void OpenReadingMenu(QWidget &window, std::vector<ReadingLine> shown, NumberRead
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const ReadingLine &reading : shown) {
         if (!reading.colour) {
-            menu->addAction(reading.caption + TranslucentReadingText())->setEnabled(false);
+            menu->addAction(reading.caption.arg(TranslucentReadingText()))->setEnabled(false);
             continue;
         }
         const Rgb colour = *reading.colour;
         QAction *action = menu->addAction(
-            Patch(*menu, colour), reading.caption + QString::fromStdString(ComponentsToFF(
-                                                        colour.red, colour.green, colour.blue)));
+            Patch(*menu, colour), reading.caption.arg(QString::fromStdString(
+                                      ComponentsToFF(colour.red, colour.green, colour.blue))));
         QObject::connect(action, &QAction::triggered, &window,
                          [choose, kind = reading.kind, colour] { choose(kind, colour); });
     }

@@ -81,9 +81,9 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
     }
     QMenu *copyAs = AddCopyAsMenu(*menu, RgbFromQColor(colour));
     CopyChosenEntry(*copyAs, colour);
-    QMenu *tuning = menu->addMenu(TuneForContrastCaption);
+    QMenu *tuning = menu->addMenu(WindowText(TuneForContrastCaption));
     for (const auto &[caption, target] : targets) {
-        QObject::connect(tuning->addAction(caption), &QAction::triggered, &window,
+        QObject::connect(tuning->addAction(WindowText(caption)), &QAction::triggered, &window,
                          [run = requests.tuneForContrast, target = target] { run(target); });
     }
     // One check for the three targets: held for normal vision alone, or for every vision.

@@ -16,13 +16,15 @@ QString ReasonText(const LogFailureReason &reason) {
     case Cause::SystemError:
         break;
     case Cause::NoFifoReader:
-        return QStringLiteral("no process reads this FIFO");
+        return WindowText(QT_TRANSLATE_NOOP("Texts", "no process reads this FIFO"));
     case Cause::WouldWait:
-        return QStringLiteral("writing would wait for another process");
+        return WindowText(QT_TRANSLATE_NOOP("Texts", "writing would wait for another process"));
     case Cause::ShortWrite:
-        return QStringLiteral("only %1 of %2 bytes written").arg(reason.written).arg(reason.size);
+        return WindowText(QT_TRANSLATE_NOOP("Texts", "only %1 of %2 bytes written"))
+            .arg(reason.written)
+            .arg(reason.size);
     case Cause::NoDateTimeForms:
-        return QStringLiteral("ICU has no date and time formats");
+        return WindowText(QT_TRANSLATE_NOOP("Texts", "ICU has no date and time formats"));
     }
     return SystemErrorText(reason.error);
 }
@@ -69,17 +71,21 @@ QString HexRefusalText(HexRefusal refusal) {
 }
 
 QString SampleLogFailureText(const SampleLogFailure &failure) {
-    return QStringLiteral("サンプルログに書き込めません cannot write sample log: ") +
-           QString::fromStdString(failure.file) + QStringLiteral(": ") + ReasonText(failure.reason);
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "サンプルログに書き込めません cannot write sample "
+                                                 "log: %1: %2"))
+        .arg(QString::fromStdString(failure.file), ReasonText(failure.reason));
 }
 
 QString PickFailureText(PickFailure failure) {
     switch (failure.reason) {
     case PickFailure::GrabRefused:
-        return QStringLiteral("ほかのプログラムがポインタかキーボードを使用中です another program "
-                              "holds the pointer or the keyboard");
+        return QCoreApplication::translate(
+            "tinctara::Picking",
+            "ほかのプログラムがポインタかキーボードを使用中です another program "
+            "holds the pointer or the keyboard");
     case PickFailure::ScreenUnreadable:
-        return QStringLiteral("画面の色を読み取れません the screen's colours cannot be read");
+        return QCoreApplication::translate(
+            "tinctara::Picking", "画面の色を読み取れません the screen's colours cannot be read");
     case PickFailure::DepthUnmapped:
         return QCoreApplication::translate("tinctara::Picking",
                                            "%1 ビットの画面の色は読み取れません the colours of a "
@@ -91,7 +97,8 @@ QString PickFailureText(PickFailure failure) {
     case PickFailure::NoColour:
         break;
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "tinctara::Picking",
         "デスクトップポータルから色を受け取れません no colour from the desktop portal");
 }
 
@@ -111,7 +118,7 @@ QString TranslucentReadingText() {
 }
 
 QString MappedReadingCaption() {
-    return WindowText(QT_TRANSLATE_NOOP("Texts", "outside sRGB, mapped: "));
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "outside sRGB, mapped: %1"));
 }
 
 QString TranslucentRefusalText() {
@@ -138,10 +145,10 @@ QString ContrastText(double ratio) {
             bodyText = QStringLiteral("AAA");
             break;
         case ContrastLevel::LargeAA:
-            largeText = QStringLiteral("large text AA");
+            largeText = WindowText(QT_TRANSLATE_NOOP("Texts", "large text AA"));
             break;
         case ContrastLevel::LargeAAA:
-            largeText = QStringLiteral("large text AAA");
+            largeText = WindowText(QT_TRANSLATE_NOOP("Texts", "large text AAA"));
             break;
         }
     }
@@ -151,9 +158,10 @@ QString ContrastText(double ratio) {
             passed << highest;
         }
     }
-    return QStringLiteral("Contrast %1, %2")
-        .arg(RatioText(ratio),
-             passed.isEmpty() ? QStringLiteral("no level passed") : passed.join(u"; "));
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "Contrast %1, %2"))
+        .arg(RatioText(ratio), passed.isEmpty()
+                                   ? WindowText(QT_TRANSLATE_NOOP("Texts", "no level passed"))
+                                   : passed.join(u"; "));
 }
 
 QString SwatchToolTip(const QString &usage, const QString &nameLine, const QString &contrastLine) {
@@ -168,23 +176,29 @@ QString SwatchToolTip(const QString &usage, const QString &nameLine, const QStri
 
 QString SwatchDescription(const QString &nameLine, int red, int green, int blue,
                           const QString &value, const QString &hex, const QString &contrastLine) {
-    return nameLine + QStringLiteral(". Red %1, green %2, blue %3; 24-bit value %4; hex %5. %6")
-                          .arg(red)
-                          .arg(green)
-                          .arg(blue)
-                          .arg(value, hex, contrastLine);
+    //: %1: the colour's name line; %5: the 24-bit value; %6: the hex text; %7: the contrast line
+    return WindowText(QT_TRANSLATE_NOOP(
+                          "Texts", "%1. Red %2, green %3, blue %4; 24-bit value %5; hex %6. %7"))
+        .arg(nameLine)
+        .arg(red)
+        .arg(green)
+        .arg(blue)
+        .arg(value, hex, contrastLine);
 }
 
 QString ContrastOutOfReachText(double target, bool whiteTune, double bestRatio,
                                bool otherModeReaches) {
-    const QString japanese = QStringLiteral("%1 ではコントラスト比 %2 に届きません（最高 %3）、") +
-                             (otherModeReaches ? QStringLiteral("%4 では届きます")
-                                               : QStringLiteral("%4 でも届きません"));
-    const QString english =
-        QStringLiteral("%1 cannot reach contrast %2, best %3; ") +
-        (otherModeReaches ? QStringLiteral("%4 can") : QStringLiteral("nor can %4"));
-    return (japanese + u' ' + english)
-        .arg(ModeName(whiteTune), RatioText(target), RatioText(bestRatio), ModeName(!whiteTune));
+    // %1 and %4 are the modes by their buttons' words, which stay as the buttons show them.
+    const char *text =
+        otherModeReaches
+            ? QT_TRANSLATE_NOOP("Texts",
+                                "%1 ではコントラスト比 %2 に届きません（最高 %3）、%4 "
+                                "では届きます %1 cannot reach contrast %2, best %3; %4 can")
+            : QT_TRANSLATE_NOOP(
+                  "Texts", "%1 ではコントラスト比 %2 に届きません（最高 %3）、%4 でも届きません "
+                           "%1 cannot reach contrast %2, best %3; nor can %4");
+    return WindowText(text).arg(ModeName(whiteTune), RatioText(target), RatioText(bestRatio),
+                                ModeName(!whiteTune));
 }
 
 QString EveryVisionOutOfReachText(double target, bool whiteTune, const QString &failingVision,

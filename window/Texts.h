@@ -42,9 +42,9 @@ QString TerminalLine(const QString &message);
 inline constexpr const char *DefaultComment = "Comment to Log-Write";
 
 inline constexpr const char *ClipboardRefusalText =
-    "クリップボードの内容は色ではありません clipboard holds no colour";
-inline constexpr const char *DropRefusalText =
-    "ドロップされたデータは色ではありません dropped data holds no colour";
+    QT_TRANSLATE_NOOP("Texts", "クリップボードの内容は色ではありません clipboard holds no colour");
+inline constexpr const char *DropRefusalText = QT_TRANSLATE_NOOP(
+    "Texts", "ドロップされたデータは色ではありません dropped data holds no colour");
 
 // The captions the layout pass gives the buttons and the check box.
 inline constexpr const char *BTN_FFCaption = "&F FFto255/1677";
@@ -58,87 +58,113 @@ inline constexpr const char *WriteFileBTNCaption = "Write to Log &R";
 
 // What each control does, shown when the pointer rests on it, in English as the captions are;
 // a button's or the check box's names its access key, an input box's the key that takes it.
-inline constexpr const char *InRedSLDToolTip = "Red of the input colour, 0 to 255";
-inline constexpr const char *InGreenSLDToolTip = "Green of the input colour, 0 to 255";
-inline constexpr const char *InBlueSLDToolTip = "Blue of the input colour, 0 to 255";
-inline constexpr const char *InFFTXTToolTip = "The input colour as six hex digits RRGGBB;\n"
-                                              "Enter or F FFto255/1677 (Alt+F) takes them";
-inline constexpr const char *BTN_FFToolTip = "F FFto255/1677 (Alt+F): takes the six hex digits\n"
-                                             "in the box beside it as the input colour";
+inline constexpr const char *InRedSLDToolTip =
+    QT_TRANSLATE_NOOP("Texts", "Red of the input colour, 0 to 255");
+inline constexpr const char *InGreenSLDToolTip =
+    QT_TRANSLATE_NOOP("Texts", "Green of the input colour, 0 to 255");
+inline constexpr const char *InBlueSLDToolTip =
+    QT_TRANSLATE_NOOP("Texts", "Blue of the input colour, 0 to 255");
+inline constexpr const char *InFFTXTToolTip =
+    QT_TRANSLATE_NOOP("Texts", "The input colour as six hex digits RRGGBB;\n"
+                               "Enter or F FFto255/1677 (Alt+F) takes them");
+inline constexpr const char *BTN_FFToolTip =
+    QT_TRANSLATE_NOOP("Texts", "F FFto255/1677 (Alt+F): takes the six hex digits\n"
+                               "in the box beside it as the input colour");
+//: the value: the colour as one 24-bit decimal number
 inline constexpr const char *In1677TXTToolTip =
-    "The input colour as one 24-bit value, red in the low byte;\n"
-    "Enter or 1 1677to255 (Alt+1) takes it";
-inline constexpr const char *BTN_1677to255ToolTip = "1 1677to255 (Alt+1): takes the 24-bit value\n"
-                                                    "in the box beside it as the input colour";
-inline constexpr const char *InRedTXTToolTip = "Red of the input colour, 0 to 255;\n"
-                                               "Enter or 2 255to1677 (Alt+2) takes the three boxes";
+    QT_TRANSLATE_NOOP("Texts", "The input colour as one 24-bit value, red in the low byte;\n"
+                               "Enter or 1 1677to255 (Alt+1) takes it");
+inline constexpr const char *BTN_1677to255ToolTip =
+    QT_TRANSLATE_NOOP("Texts", "1 1677to255 (Alt+1): takes the 24-bit value\n"
+                               "in the box beside it as the input colour");
+inline constexpr const char *InRedTXTToolTip =
+    QT_TRANSLATE_NOOP("Texts", "Red of the input colour, 0 to 255;\n"
+                               "Enter or 2 255to1677 (Alt+2) takes the three boxes");
 inline constexpr const char *InGreenTXTToolTip =
-    "Green of the input colour, 0 to 255;\n"
-    "Enter or 2 255to1677 (Alt+2) takes the three boxes";
+    QT_TRANSLATE_NOOP("Texts", "Green of the input colour, 0 to 255;\n"
+                               "Enter or 2 255to1677 (Alt+2) takes the three boxes");
 inline constexpr const char *InBlueTXTToolTip =
-    "Blue of the input colour, 0 to 255;\n"
-    "Enter or 2 255to1677 (Alt+2) takes the three boxes";
+    QT_TRANSLATE_NOOP("Texts", "Blue of the input colour, 0 to 255;\n"
+                               "Enter or 2 255to1677 (Alt+2) takes the three boxes");
 inline constexpr const char *BTN_255to1677ToolTip =
-    "2 255to1677 (Alt+2): takes red, green and blue\n"
-    "in the three boxes beside it as the input colour";
+    QT_TRANSLATE_NOOP("Texts", "2 255to1677 (Alt+2): takes red, green and blue\n"
+                               "in the three boxes beside it as the input colour");
 // The swatches' usage, the whole of their tool tips until a line is added after it.
 inline constexpr const char *InCLRPICToolTip =
-    "The input colour. Right button, Menu key or Shift+F10: the menu\n"
-    "to pick a colour from the screen, paste one, or copy this one.\n"
-    "Drag it out to copy it; a colour dropped here becomes the input";
+    QT_TRANSLATE_NOOP("Texts", "The input colour. Right button, Menu key or Shift+F10: the menu\n"
+                               "to pick a colour from the screen, paste one, or copy this one.\n"
+                               "Drag it out to copy it; a colour dropped here becomes the input");
 inline constexpr const char *OutCLRPICToolTip =
-    "The output colour. Right button, Menu key or Shift+F10: the menu\n"
-    "to copy this one, or to pick or paste an input colour.\n"
-    "Drag it out to copy it";
+    QT_TRANSLATE_NOOP("Texts", "The output colour. Right button, Menu key or Shift+F10: the menu\n"
+                               "to copy this one, or to pick or paste an input colour.\n"
+                               "Drag it out to copy it");
 inline constexpr const char *OutRedTXTToolTip =
-    "Red of the output colour, which the brightness slider tunes";
+    QT_TRANSLATE_NOOP("Texts", "Red of the output colour, which the brightness slider tunes");
 inline constexpr const char *OutGreenTXTToolTip =
-    "Green of the output colour, which the brightness slider tunes";
+    QT_TRANSLATE_NOOP("Texts", "Green of the output colour, which the brightness slider tunes");
 inline constexpr const char *OutBlueTXTToolTip =
-    "Blue of the output colour, which the brightness slider tunes";
+    QT_TRANSLATE_NOOP("Texts", "Blue of the output colour, which the brightness slider tunes");
 inline constexpr const char *Out1677TXTToolTip =
-    "The output colour as one 24-bit value, red in the low byte";
-inline constexpr const char *OutFFTXTToolTip = "The output colour as six hex digits RRGGBB";
+    QT_TRANSLATE_NOOP("Texts", "The output colour as one 24-bit value, red in the low byte");
+inline constexpr const char *OutFFTXTToolTip =
+    QT_TRANSLATE_NOOP("Texts", "The output colour as six hex digits RRGGBB");
 inline constexpr const char *DarkBTNToolTip =
-    "Black Tune (Alt+B): the brightness slider tunes the output\n"
-    "towards black, from its right end, where the output is the input";
+    QT_TRANSLATE_NOOP("Texts", "Black Tune (Alt+B): the brightness slider tunes the output\n"
+                               "towards black, from its right end, where the output is the input");
 inline constexpr const char *BrightBTNToolTip =
-    "White Tune (Alt+W): the brightness slider tunes the output\n"
-    "towards white; with WTune Logistic on, the slider moves to\n"
-    "its neutral place, where the output is the input";
-inline constexpr const char *BrightSLDToolTip =
-    "Brightness: the output is the input colour tuned by this slider,\n"
-    "towards white (at start and after White Tune) or black (Black Tune)";
+    QT_TRANSLATE_NOOP("Texts", "White Tune (Alt+W): the brightness slider tunes the output\n"
+                               "towards white; with WTune Logistic on, the slider moves to\n"
+                               "its neutral place, where the output is the input");
+inline constexpr const char *BrightSLDToolTip = QT_TRANSLATE_NOOP(
+    "Texts", "Brightness: the output is the input colour tuned by this slider,\n"
+             "towards white (at start and after White Tune) or black (Black Tune)");
 inline constexpr const char *BrightLogCHKToolTip =
-    "WTune Logistic (Alt+L): White Tune bends each component\n"
-    "along a curve when on, moves it straight to white when off";
+    QT_TRANSLATE_NOOP("Texts", "WTune Logistic (Alt+L): White Tune bends each component\n"
+                               "along a curve when on, moves it straight to white when off");
 inline constexpr const char *CommentTXTToolTip =
-    "The comment Write to Log writes with the two colours";
-inline constexpr const char *WriteFileBTNToolTip =
-    "Write to Log (Alt+R): appends the comment, the date and time and\n"
-    "both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder";
-inline constexpr const char *ExitBTNToolTip = "Exit (Alt+X): closes the window";
+    QT_TRANSLATE_NOOP("Texts", "The comment Write to Log writes with the two colours");
+inline constexpr const char *WriteFileBTNToolTip = QT_TRANSLATE_NOOP(
+    "Texts", "Write to Log (Alt+R): appends the comment, the date and time and\n"
+             "both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder");
+inline constexpr const char *ExitBTNToolTip =
+    QT_TRANSLATE_NOOP("Texts", "Exit (Alt+X): closes the window");
 
 // The swatch menu's entries, each with its access key marked by "&": in the caption where it
 // holds the letter, else after it in brackets, as desktops mark a key that a caption lacks.
-inline constexpr const char *PickFromScreenCaption = "&Pick from Screen";
-inline constexpr const char *PasteColourCaption = "Paste Colour (&V)";
-inline constexpr const char *CopyHexCaption = "Copy RRGGBB (&H)";
-inline constexpr const char *CopyValueCaption = "Copy 24-bit Value (&D)";
-inline constexpr const char *CopyComponentsCaption = "&Copy R, G, B";
+//~ menu swatch
+inline constexpr const char *PickFromScreenCaption =
+    QT_TRANSLATE_NOOP("Texts", "&Pick from Screen");
+//~ menu swatch
+inline constexpr const char *PasteColourCaption = QT_TRANSLATE_NOOP("Texts", "Paste Colour (&V)");
+//~ menu swatch
+inline constexpr const char *CopyHexCaption = QT_TRANSLATE_NOOP("Texts", "Copy RRGGBB (&H)");
+//: the value: the colour as one 24-bit decimal number, red in the low byte
+//~ menu swatch
+inline constexpr const char *CopyValueCaption =
+    QT_TRANSLATE_NOOP("Texts", "Copy 24-bit Value (&D)");
+//~ menu swatch
+inline constexpr const char *CopyComponentsCaption = QT_TRANSLATE_NOOP("Texts", "&Copy R, G, B");
 // The submenu that moves the brightness slider to a contrast target, and its three targets.
-inline constexpr const char *TuneForContrastCaption = "&Tune for Contrast";
-inline constexpr const char *BodyTextTargetCaption = "&Body Text 4.5:1";
-inline constexpr const char *LargeTextTargetCaption = "&Large Text 3:1";
-inline constexpr const char *EnhancedTargetCaption = "&Enhanced 7:1";
+//: "Tune" as a verb: move the brightness slider until the contrast reaches a target
+//~ menu swatch
+inline constexpr const char *TuneForContrastCaption =
+    QT_TRANSLATE_NOOP("Texts", "&Tune for Contrast");
+//~ menu contrast
+inline constexpr const char *BodyTextTargetCaption = QT_TRANSLATE_NOOP("Texts", "&Body Text 4.5:1");
+//~ menu contrast
+inline constexpr const char *LargeTextTargetCaption = QT_TRANSLATE_NOOP("Texts", "&Large Text 3:1");
+//~ menu contrast
+inline constexpr const char *EnhancedTargetCaption = QT_TRANSLATE_NOOP("Texts", "&Enhanced 7:1");
 // Opens the Samples window, whose own words are in samples/SamplesTexts.h.
-inline constexpr const char *OpenSamplesCaption = "&Samples...";
+//~ menu swatch
+inline constexpr const char *OpenSamplesCaption = QT_TRANSLATE_NOOP("Texts", "&Samples...");
 // The Tune for Contrast submenu's check entry that holds its targets for every vision, and the
 // entry that opens the Vision window, whose own words are in vision/VisionTexts.h.
 inline constexpr const char *EveryVisionCaption = QT_TRANSLATE_NOOP("Texts", "For Every &Vision");
 inline constexpr const char *OpenVisionCaption = QT_TRANSLATE_NOOP("Texts", "V&ision...");
 
 // The swatch menus' last entry, and the box it opens: the version, the licence and the links.
+//~ menu swatch
 inline constexpr const char *AboutCaption = QT_TRANSLATE_NOOP("Texts", "A&bout Tinctara");
 inline constexpr const char *AboutTitle = QT_TRANSLATE_NOOP("Texts", "About Tinctara");
 QString AboutText();
@@ -201,14 +227,21 @@ inline constexpr const char *ManualLinkCaption =
     QT_TRANSLATE_NOOP("Texts", "The user's manual: every control, menu and option");
 
 // The menu that a pasted or dropped number opens when it can be read in more than one way: each
-// reading's words, then its colour's RRGGBB, "red in the low byte: FF8000".
-inline constexpr const char *RedLowReadingCaption = "red in the low byte: ";
-inline constexpr const char *RedHighReadingCaption = "red in the high byte: ";
-inline constexpr const char *HexTextReadingCaption = "hex text: ";
+// reading's words with its colour's RRGGBB, "red in the low byte: FF8000".
+//: %1: the colour as six hex digits RRGGBB, or the word for translucent
+inline constexpr const char *RedLowReadingCaption =
+    QT_TRANSLATE_NOOP("Texts", "red in the low byte: %1");
+//: %1: the colour as six hex digits RRGGBB, or the word for translucent
+inline constexpr const char *RedHighReadingCaption =
+    QT_TRANSLATE_NOOP("Texts", "red in the high byte: %1");
+//: %1: the colour as six hex digits RRGGBB, or the word for translucent
+inline constexpr const char *HexTextReadingCaption = QT_TRANSLATE_NOOP("Texts", "hex text: %1");
 // The same menu for eight hex digits after "#", which CSS reads as RRGGBBAA and Android and .NET
 // as AARRGGBB: "AARRGGBB: 800080", or a line that cannot be chosen, "RRGGBBAA: translucent".
-inline constexpr const char *RrggbbaaReadingCaption = "RRGGBBAA: ";
-inline constexpr const char *AarrggbbReadingCaption = "AARRGGBB: ";
+//: %1: the colour as six hex digits RRGGBB, or the word for translucent
+inline constexpr const char *RrggbbaaReadingCaption = QT_TRANSLATE_NOOP("Texts", "RRGGBBAA: %1");
+//: %1: the colour as six hex digits RRGGBB, or the word for translucent
+inline constexpr const char *AarrggbbReadingCaption = QT_TRANSLATE_NOOP("Texts", "AARRGGBB: %1");
 QString TranslucentReadingText();
 // And for a colour given outside sRGB, its one line: "outside sRGB, mapped: F47600".
 QString MappedReadingCaption();

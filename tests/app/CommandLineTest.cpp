@@ -859,6 +859,68 @@ TEST(CommandLineHelpTest, NamesTheProgramAndEveryOption) {
     }
 }
 
+// The help and the refusals in the desktop's language, Qt's own lines too, and the same exit
+// status in every language.
+struct LanguageRun {
+    const char *name;
+    QStringList environment;
+    const char *usage;     // Qt's own first line
+    const char *hexOption; // the start of --hex's description
+    const char *unknownOption;
+    const char *rgbRefusal;
+};
+
+void PrintTo(const LanguageRun &run, std::ostream *out) {
+    *out << run.name;
+}
+
+class CommandLineLanguageTest : public testing::TestWithParam<LanguageRun> {};
+
+TEST_P(CommandLineLanguageTest, HelpAndRefusalsSpeakTheLanguageAndEndAlike) {
+    const LanguageRun &run = GetParam();
+    const Ended help = RunProgram({"--help"}, run.environment);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind(run.usage + (" " + Program), 0), 0u) << help.out;
+    EXPECT_NE(help.out.find(std::string("  --hex <RRGGBB>        ") + run.hexOption),
+              std::string::npos)
+        << help.out;
+
+    const Ended unknown = RunProgram({"--bogus"}, run.environment);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')), run.unknownOption);
+    const Ended rgb = RunProgram({"--rgb", "1,2", "--print"}, run.environment);
+    EXPECT_EQ(rgb.status, 2);
+    EXPECT_EQ(rgb.err, std::string(run.rgbRefusal) + "\n");
+    const Ended printed = RunProgram({"--hex", "ff8000", "--print"}, run.environment);
+    EXPECT_EQ(printed.status, 0);
+    EXPECT_EQ(printed.out, "FF8000 33023 255,128,0\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CommandLineLanguageTest,
+    testing::Values(
+        LanguageRun{"German",
+                    {"LANGUAGE=de", "LC_ALL=", "LC_MESSAGES=", "LANG=C.UTF-8"},
+                    "Aufruf:",
+                    "Startet mit dieser Eingabefarbe: sechs Hex-Ziffern,",
+                    "tinctara: Unbekannte Option 'bogus'.",
+                    "tinctara: --rgb nimmt drei Anteile R,G,B, jeder 0 bis 255; '1,2' hat 2"},
+        LanguageRun{"Japanese",
+                    {"LANGUAGE=", "LC_ALL=ja_JP.UTF-8", "LANG=C.UTF-8"},
+                    "使い方:",
+                    "この入力色で起動します: 16 進数 6 桁。",
+                    "tinctara: 不明なオプション 'bogus'。",
+                    "tinctara: --rgb には 0 から 255 の三つの成分 R,G,B を指定します。'1,2' "
+                    "には 2 個あります"},
+        // Qt speaks French, Tinctara does not: all of it stays English.
+        LanguageRun{"French",
+                    {"LANGUAGE=fr", "LC_ALL=", "LC_MESSAGES=", "LANG=fr_FR.UTF-8"},
+                    "Usage:",
+                    "Starts with this input colour: six hex digits,",
+                    "tinctara: Unknown option 'bogus'.",
+                    "tinctara: --rgb takes three components R,G,B, each 0 to 255; '1,2' has 2"}),
+    [](const testing::TestParamInfo<LanguageRun> &info) { return std::string(info.param.name); });
+
 // The user's own forms come from the configuration folder: listed after the built-in ones,
 // printed by name, and each line of the file that is no form named on stderr.
 TEST(CommandLineFormsFileTest, TakesTheUsersFormsAndNamesTheLinesLeftOut) {

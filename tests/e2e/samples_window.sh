@@ -48,8 +48,8 @@ log_grew_beyond() {
 orange=255,128,0 green=0,255,0 blue=0,0,255
 enter_and_log ff8000
 xdotool key ctrl+l
-samples_windows=$(visible_windows 30 --name '^Samples - ColorSMP\.CSV$') ||
-    fail "Ctrl+L opened no window named \"Samples - ColorSMP.CSV\""
+samples_windows=$(visible_windows 30 --name ' - ColorSMP\.CSV$') ||
+    fail "Ctrl+L opened no window named for ColorSMP.CSV"
 samples=${samples_windows%%$'\n'*}
 
 # find_colour RGB: the first point "X Y" of the Samples window's last screenshot in that colour,
@@ -68,7 +68,10 @@ if at < 0:
 print(at // 3 % width, at // 3 // width)
 PYTHON
 }
+# The main window, active for typing, may lie over the row looked for (German's wider columns
+# put it there): the Samples window is raised first, without the focus.
 samples_show() {
+    xdotool windowraise "$samples"
     import -window "$samples" -depth 8 "ppm:$scratch/samples.ppm" && find_colour "$1" >/dev/null
 }
 

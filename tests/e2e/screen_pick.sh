@@ -84,7 +84,8 @@ pick_from_input_menu() {
 # returns once the pick holds the pointer. The PID is in $pick_pid.
 start_pick() {
     windows_before=$(window_ids)
-    (cd "$scratch" && exec env QT_SCALE_FACTOR="$1" "$program" --pick "${@:2}") \
+    # LANGUAGE=en: the lines checked below are the English ones, in any locale's forms.
+    (cd "$scratch" && exec env QT_SCALE_FACTOR="$1" LANGUAGE=en "$program" --pick "${@:2}") \
         >"$scratch/pick.out" 2>"$scratch/pick.log" &
     pick_pid=$!
     started_pids+=("$pick_pid")
@@ -102,7 +103,8 @@ pick_status() {
 }
 # pick_at_once: --pick --print for a pick that ends by itself; sets $status.
 pick_at_once() {
-    (cd "$scratch" && exec "$program" --pick --print) >"$scratch/pick.out" 2>"$scratch/pick.log" &
+    (cd "$scratch" && exec env LANGUAGE=en "$program" --pick --print) >"$scratch/pick.out" \
+        2>"$scratch/pick.log" &
     pick_pid=$!
     pick_status
 }

@@ -19,7 +19,9 @@ mkdir "$workdir"
 # sanitizer run, Qt's Wayland plugin and Mesa keep no frame pointers: only the slow unwinder
 # shows the leak suppressions in tools/lsan.supp the frames they match.
 start_program() {
-    (cd "$workdir" && exec env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=wayland \
+    # LANGUAGE=en: the controls are found by their English accessible names, in a Japanese
+    # locale's forms.
+    (cd "$workdir" && exec env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 LANGUAGE=en QT_QPA_PLATFORM=wayland \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" "$program" "$@") \
         >"$scratch/stdout" 2>"$scratch/tinctara.log" &

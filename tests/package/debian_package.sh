@@ -106,7 +106,9 @@ build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
 
 # debhelper compresses the documents of 4 KiB and more: the manual, not the short README.
 for file in usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-    usr/share/man/man1/tinctara.1.gz \
+    usr/share/man/man1/tinctara.1.gz usr/share/man/de/man1/tinctara.1.gz \
+    usr/share/man/ja/man1/tinctara.1.gz \
+    usr/share/tinctara/translations/tinctara_de.qm usr/share/tinctara/translations/tinctara_ja.qm \
     usr/share/doc/tinctara/copyright usr/share/doc/tinctara/changelog.gz \
     usr/share/doc/tinctara/README.md usr/share/doc/tinctara/manual.md.gz; do
     [[ -f $root/$file ]] || fail "the package has no $file"
