@@ -30,6 +30,20 @@ inline constexpr const char *DarkBTNCaption = "Black Tune &B";
 inline constexpr const char *BrightBTNCaption = "White Tune &W";
 inline constexpr const char *BrightLogCHKCaption = "WTune Logistic &L";
 inline constexpr const char *WriteFileBTNCaption = "Write to Log &R";
+// The push buttons by their names, with their captions.
+struct NamedCaption {
+    const char *name;
+    const char *caption;
+};
+inline constexpr NamedCaption ButtonCaptions[] = {
+    {"BTN_FF", BTN_FFCaption},
+    {"BTN_1677to255", BTN_1677to255Caption},
+    {"BTN_255to1677", BTN_255to1677Caption},
+    {"ExitBTN", ExitBTNCaption},
+    {"DarkBTN", DarkBTNCaption},
+    {"BrightBTN", BrightBTNCaption},
+    {"WriteFileBTN", WriteFileBTNCaption},
+};
 
 // The swatch menu's entries.
 inline constexpr const char *PickFromScreenEntry = "&Pick from Screen";

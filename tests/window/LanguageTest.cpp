@@ -96,16 +96,7 @@ TEST_F(LanguageTest, MenusTooltipsAndMessagesSpeakTheLanguageAndCaptionsStay) {
               QString::fromUtf8(language_->qtCancel));
 
     EXPECT_EQ(window().windowTitle(), QString::fromUtf8(expected::Caption));
-    const std::pair<const char *, const char *> captions[] = {
-        {"BTN_FF", expected::BTN_FFCaption},
-        {"BTN_1677to255", expected::BTN_1677to255Caption},
-        {"BTN_255to1677", expected::BTN_255to1677Caption},
-        {"ExitBTN", expected::ExitBTNCaption},
-        {"DarkBTN", expected::DarkBTNCaption},
-        {"BrightBTN", expected::BrightBTNCaption},
-        {"WriteFileBTN", expected::WriteFileBTNCaption},
-    };
-    for (const auto &[name, caption] : captions) {
+    for (const auto &[name, caption] : expected::ButtonCaptions) {
         EXPECT_EQ(button(name)->text(), QString::fromUtf8(caption)) << name;
     }
     EXPECT_EQ(checkBox()->text(), QString::fromUtf8(expected::BrightLogCHKCaption));

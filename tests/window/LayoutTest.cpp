@@ -62,16 +62,7 @@ TEST_F(LayoutTest, EveryControlSitsOnTheGrid) {
 }
 
 TEST_F(LayoutTest, CaptionsMarkTheirAccessKeys) {
-    const std::pair<const char *, const char *> captions[] = {
-        {"BTN_FF", expected::BTN_FFCaption},
-        {"BTN_1677to255", expected::BTN_1677to255Caption},
-        {"BTN_255to1677", expected::BTN_255to1677Caption},
-        {"ExitBTN", expected::ExitBTNCaption},
-        {"DarkBTN", expected::DarkBTNCaption},
-        {"BrightBTN", expected::BrightBTNCaption},
-        {"WriteFileBTN", expected::WriteFileBTNCaption},
-    };
-    for (const auto &[name, caption] : captions) {
+    for (const auto &[name, caption] : expected::ButtonCaptions) {
         EXPECT_EQ(button(name)->text(), QString(caption)) << name;
     }
     EXPECT_EQ(checkBox()->text(), QString(expected::BrightLogCHKCaption));
