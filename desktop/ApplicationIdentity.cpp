@@ -36,6 +36,12 @@ void UseBuiltInIcon() {
 }
 
 void AdoptThemeIcon() {
+    // hicolor, the theme every desktop falls back to, holds the installed icon, which is the
+    // picture built in: only another theme can draw it otherwise, and only then is an index read.
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == u"hicolor") {
+        return;
+    }
     const QIcon themed = QIcon::fromTheme(TINCTARA_APP_ID);
     if (!themed.isNull() && !themed.availableSizes().isEmpty()) {
         QGuiApplication::setWindowIcon(themed);

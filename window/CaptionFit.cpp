@@ -1,9 +1,12 @@
 #include "CaptionFit.h"
 
+#include "CaptionFitMemory.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <optional>
 
 namespace tinctara {
 namespace {
@@ -17,7 +20,7 @@ int StretchOf(const QFont &font) {
 
 } // namespace
 
-void FitCaptionToWidth(QAbstractButton *button) {
+void FitCaptionToWidth(QAbstractButton *button, CaptionFitMemory &memory) {
     QFont font = button->font();
     // Measured as the buttons measure their own caption for their size hint.
     auto textWidth = [&] {
@@ -35,10 +38,26 @@ void FitCaptionToWidth(QAbstractButton *button) {
         unstretched = textWidth();
     }
     if (unstretched > available && unstretched > 0) {
-        stretch = std::max(NarrowestStretch, QFont::Unstretched * available / unstretched);
-        // Glyph widths do not shrink in proportion, so the estimate is refined a step at a time.
-        for (font.setStretch(stretch); textWidth() > available && stretch > NarrowestStretch;) {
-            font.setStretch(--stretch);
+        // What the search's answer depends on, but for the fonts installed: a remembered stretch
+        // is checked to fit, which measures only in the font the caption is shown in.
+        const QString key = QStringLiteral("%1 %2 %3 %4")
+                                .arg(font.key(), QString::number(available),
+                                     QString::number(unstretched), button->text())
+                                .replace('\n', ' ');
+        const std::optional<int> remembered = memory.stretchFor(key);
+        if (remembered) {
+            font.setStretch(*remembered);
+        }
+        if (remembered && textWidth() <= available) {
+            stretch = *remembered;
+        } else {
+            stretch = std::max(NarrowestStretch, QFont::Unstretched * available / unstretched);
+            // Glyph widths do not shrink in proportion, so the estimate is refined a step at a
+            // time.
+            for (font.setStretch(stretch); textWidth() > available && stretch > NarrowestStretch;) {
+                font.setStretch(--stretch);
+            }
+            memory.remember(key, stretch);
         }
     }
     // Setting a font reshapes and repaints the caption: only when the stretch really changes.

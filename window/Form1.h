@@ -29,6 +29,7 @@
 // Samples window) comes through ColourIntake.cpp, which hands it on as an Rgb; it enters, as a
 // colour given on the command line does, as the hex text of InFFTXT followed by BTN_FF_Click.
 
+#include "CaptionFitMemory.h"
 #include "model/BrightnessTuning.h"
 #include "model/ColorState.h"
 #include "samplelog/SampleLogWriter.h"
@@ -172,6 +173,7 @@ private:
 
     ColorState state_;
     SampleLogWriter sampleLog_;
+    CaptionFitMemory captionFits_;
     // Takes every colour from outside: picked, pasted, dropped, chosen in a number's readings or
     // in the Samples window.
     ColourIntake *intake_ = nullptr;

@@ -188,7 +188,7 @@ void Form1::placeControl(QWidget *control, const ControlPlacement &placement) {
         if (!caption.isEmpty() && button->text() != caption) {
             button->setText(caption);
         }
-        FitCaptionToWidth(button);
+        FitCaptionToWidth(button, captionFits_);
     }
 }
 

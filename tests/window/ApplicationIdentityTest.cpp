@@ -41,19 +41,20 @@ TEST(BuiltInIcon, HasTheInstalledSizes) {
 // lives.
 class ThemeWithTheIcon {
 public:
-    ThemeWithTheIcon() : searchPaths_(QIcon::themeSearchPaths()), themeName_(QIcon::themeName()) {
-        const QString theme = folder_.filePath("tinctara-test");
+    explicit ThemeWithTheIcon(const QString &name = "tinctara-test")
+        : searchPaths_(QIcon::themeSearchPaths()), themeName_(QIcon::themeName()) {
+        const QString theme = folder_.filePath(name);
         QDir().mkpath(theme + "/32x32/apps");
         QFile index(theme + "/index.theme");
         EXPECT_TRUE(index.open(QIODevice::WriteOnly));
-        index.write("[Icon Theme]\nName=tinctara-test\nDirectories=32x32/apps\n\n"
-                    "[32x32/apps]\nSize=32\nType=Fixed\n");
+        index.write("[Icon Theme]\nName=" + name.toUtf8() +
+                    "\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\nType=Fixed\n");
         index.close();
         QImage picture(32, 32, QImage::Format_ARGB32);
         picture.fill(Qt::magenta);
         EXPECT_TRUE(picture.save(theme + "/32x32/apps/io.github.tinctara.Tinctara.png"));
         QIcon::setThemeSearchPaths({folder_.path()});
-        QIcon::setThemeName("tinctara-test");
+        QIcon::setThemeName(name);
     }
     ~ThemeWithTheIcon() {
         QIcon::setThemeSearchPaths(searchPaths_);
@@ -72,6 +73,15 @@ TEST(ThemeIcon, TakesThePlaceOfTheBuiltInOneWhereTheThemeHasIt) {
     UseBuiltInIcon();
     AdoptThemeIcon();
     EXPECT_EQ(QGuiApplication::windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
+}
+
+// hicolor holds the installed icon, the same picture as the built-in one: it is not looked up.
+TEST(ThemeIcon, LeavesTheBuiltInOneInTheFallbackTheme) {
+    const ThemeWithTheIcon theme("hicolor");
+    UseBuiltInIcon();
+    AdoptThemeIcon();
+    EXPECT_EQ(QGuiApplication::windowIcon().availableSizes(),
+              QList<QSize>({QSize(128, 128), QSize(48, 48)}));
 }
 
 TEST(ThemeIcon, LeavesTheBuiltInOneWhereNoThemeHasIt) {
