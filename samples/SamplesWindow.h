@@ -51,7 +51,8 @@ private:
     void watchLog();
     void showStatus();
     void chooseRow(const QModelIndex &index);
-    void openRowMenu(QPoint at);
+    // At the point of the table's viewport; from the keyboard its first entry is active.
+    void openRowMenu(QPoint at, bool fromKeyboard);
     void openExport();
     void startExport(const ExportDialog &dialog);
     // The selected rows as ranges, top first.
@@ -69,6 +70,8 @@ private:
     // Some file systems (over the network, in containers) never report an append.
     QTimer followTimer_;
     bool opened_ = false;
+    // The status a screen reader was told last.
+    QString toldStatus_;
     PaletteExport *exporting_ = nullptr; // while an export runs
 };
 
