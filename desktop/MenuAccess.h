@@ -11,7 +11,8 @@ namespace tinctara {
 // in it ("&Tune for Contrast") or after it in brackets ("コピー形式(&A)"); "&&" stays one "&".
 QString CaptionWithoutAccessKey(const QString &caption);
 
-// Names the menu for assistive technologies, and each of its submenus by its entry's caption.
+// Names the menu for assistive technologies, and each of its submenus by its entry's caption;
+// an entry that opens a submenu says that it does.
 void NameMenu(QMenu &menu, const QString &name);
 
 // Opens the menu at the global point. Opened from the keyboard, its first entry that can be

@@ -12,9 +12,10 @@ namespace {
 class ResultHolder : public QObject {
 public:
     explicit ResultHolder(QObject *parent) : QObject(parent) {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-            // A popup menu takes the keyboard without taking the focus: no change then.
-            if (old == holder_ && now != nullptr) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            // A popup menu takes the keyboard without taking the focus, and a window left for
+            // another program keeps its focus widget: neither moves the user on.
+            if (now != nullptr && now != holder_) {
                 giveBack();
             }
         });

@@ -1695,6 +1695,10 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
         <extracomment>%1: the text put on the clipboard, &quot;FF8000&quot;</extracomment>
         <translation>%1 kopiert</translation>
     </message>
+    <message>
+        <source>opens a submenu</source>
+        <translation>öffnet ein Untermenü</translation>
+    </message>
 </context>
 <context>
     <name>tinctara::Picking</name>

@@ -1693,6 +1693,10 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
         <extracomment>%1: the text put on the clipboard, &quot;FF8000&quot;</extracomment>
         <translation>%1 をコピーしました</translation>
     </message>
+    <message>
+        <source>opens a submenu</source>
+        <translation>サブメニューを開きます</translation>
+    </message>
 </context>
 <context>
     <name>tinctara::Picking</name>

@@ -81,18 +81,21 @@ TEST_F(AccessibilityTest, TheBrightnessSliderDescribesTheOutputAtEachStep) {
 
 using MenuAccessTest = ColourTransferTest;
 
-// Every entry's name, and each submenu's own, through the accessible interfaces a screen reader
-// walks: "NAME" for an entry, "NAME > [SUBMENU NAME: ...]" for one that opens a submenu.
-QStringList AccessibleEntries(QMenu &menu) {
+// Every entry's name through the accessible interfaces a screen reader walks, and for one that
+// opens a submenu what it says of itself and its submenu's name and entries:
+// "NAME (DESCRIPTION) > [SUBMENU NAME: ENTRY | ...]".
+QStringList AccessibleEntries(QAccessibleInterface *menu) {
     QStringList entries;
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&menu);
-    for (int i = 0; i < accessible->childCount(); ++i) {
-        const QString name = accessible->child(i)->text(QAccessible::Name);
-        QAction *action = menu.actions().at(i);
-        entries << (action->menu() != nullptr
-                        ? name + " > [" + action->menu()->accessibleName() + ": " +
-                              AccessibleEntries(*action->menu()).join(" | ") + "]"
-                        : name);
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface *entry = menu->child(i);
+        QString line = entry->text(QAccessible::Name);
+        if (entry->childCount() > 0) {
+            QAccessibleInterface *submenu = entry->child(0);
+            line += " (" + entry->text(QAccessible::Description) + ") > [" +
+                    submenu->text(QAccessible::Name) + ": " +
+                    AccessibleEntries(submenu).join(" | ") + "]";
+        }
+        entries << line;
     }
     return entries;
 }
@@ -106,19 +109,21 @@ TEST_F(MenuAccessTest, TheSwatchMenuFromTheKeyboardIsNamedAndStartsOnItsFirstEnt
         EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), name);
         ASSERT_NE(menu->activeAction(), nullptr);
         EXPECT_EQ(menu->activeAction()->text(), QString("&Pick from Screen"));
-        const QStringList entries = AccessibleEntries(*menu);
+        const QStringList entries = AccessibleEntries(accessible);
         for (const QString &entry : entries) {
             EXPECT_FALSE(entry.contains('\t')) << entry.toStdString();
         }
         EXPECT_EQ(entries
-                      .filter(QRegularExpression("^Copy As > \\[Copy As: FFFFFF — window hex "
-                                                 "\\| 16777215 — 24-bit, red low"))
+                      .filter(QRegularExpression(
+                          "^Copy As \\(opens a submenu\\) > \\[Copy As: FFFFFF — window hex "
+                          "\\| 16777215 — 24-bit, red low"))
                       .size(),
                   1)
             << entries.join('\n').toStdString();
         EXPECT_EQ(entries
-                      .filter(QRegularExpression("^Tune for Contrast > \\[Tune for Contrast: "
-                                                 "Body Text 4.5:1 \\| Large Text 3:1"))
+                      .filter(QRegularExpression(
+                          "^Tune for Contrast \\(opens a submenu\\) > \\[Tune for Contrast: "
+                          "Body Text 4.5:1 \\| Large Text 3:1"))
                       .size(),
                   1)
             << entries.join('\n').toStdString();

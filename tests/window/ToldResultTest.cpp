@@ -2,11 +2,13 @@
 // outcome in words, and gets its own description back once the focus moves on.
 
 #include "ColourTransferFixture.h"
+#include "picking/ColourPicker.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QTest>
 
 #include <functional>
@@ -48,12 +50,16 @@ public:
         click("BTN_FF");
         click("DarkBTN");
     }
+    using ColourTransferTest::centreOf;
     using ColourTransferTest::chooseBelowFirst;
+    using ColourTransferTest::chooseEntry;
     using ColourTransferTest::click;
     using ColourTransferTest::control;
+    using ColourTransferTest::dropAt;
     using ColourTransferTest::openMenu;
     using ColourTransferTest::openSubmenu;
     using ColourTransferTest::pressAccessKey;
+    using ColourTransferTest::window;
 };
 
 // The entry of the open menu whose text begins so, made active and chosen by Return.
@@ -73,6 +79,11 @@ void ChooseStartingWith(QMenu *menu, const QString &start) {
     ADD_FAILURE() << "no entry begins with " << start.toStdString() << " in "
                   << texts.join(" | ").toStdString();
 }
+
+// What the input swatch describes once 0080FF has come in over the orange output.
+constexpr const char *DodgerBlueAgainstOrange =
+    "≈ dodger blue, 0080FF. Red 0, green 128, blue 255; 24-bit value 16744448; hex 0080FF. "
+    "Contrast 1.50:1, no level passed";
 
 const ToldCase ToldCases[] = {
     {"WriteToLogClicked", "WriteFileBTN", [](ToldResultTest &t) { t.click("WriteFileBTN"); },
@@ -113,9 +124,24 @@ const ToldCase ToldCases[] = {
          ASSERT_NE(menu, nullptr);
          QTest::keyClick(menu, Qt::Key_V);
      },
-     "Input colour 0080FF, ≈ dodger blue",
-     "≈ dodger blue, 0080FF. Red 0, green 128, blue 255; 24-bit value 16744448; hex 0080FF. "
-     "Contrast 1.50:1, no level passed"},
+     "Input colour 0080FF, ≈ dodger blue", DodgerBlueAgainstOrange},
+    {"PickedFromTheScreen", "InCLRPIC",
+     [](ToldResultTest &t) {
+         t.chooseEntry("InCLRPIC", Qt::Key_P);
+         auto *picker = t.window().findChild<ColourPicker *>();
+         ASSERT_NE(picker, nullptr);
+         emit picker->picked(QColor(0, 128, 255));
+         // The picker of this platform follows the pointer until Esc ends it.
+         QTest::keyClick(t.window().windowHandle(), Qt::Key_Escape);
+     },
+     "Input colour 0080FF, ≈ dodger blue", DodgerBlueAgainstOrange},
+    {"DroppedOnTheInputSwatch", "InCLRPIC",
+     [](ToldResultTest &t) {
+         QMimeData data;
+         data.setText("#0080ff");
+         EXPECT_TRUE(t.dropAt(t.centreOf("InCLRPIC"), data));
+     },
+     "Input colour 0080FF, ≈ dodger blue", DodgerBlueAgainstOrange},
     // A number read two ways: the colour is in before the focus comes back from the menu.
     {"PastedNumberReadWithRedLow", "OutCLRPIC",
      [](ToldResultTest &t) {
@@ -140,7 +166,11 @@ TEST_P(ToldResultTest, TheFocusedControlSaysTheOutcome) {
     const std::string own = Described(focused);
     c.act(*this);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), focused);
+    EXPECT_EQ(window().focusWidget(), focused);
+    EXPECT_EQ(Described(focused), c.told);
+    // The user comes back to the window, where a pick from the screen left it, and moves on.
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     EXPECT_EQ(Described(focused), c.told);
     control("ExitBTN")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Described(focused), c.afterwards != nullptr ? c.afterwards : own);
