@@ -28,10 +28,13 @@ public:
             own_ = widget.accessibleDescription();
         }
         told_ = result;
-        widget.setAccessibleDescription(result);
-        // Sent also when the same result comes again: the user acted again.
-        QAccessibleEvent changed(&widget, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+        if (widget.accessibleDescription() != result) {
+            widget.setAccessibleDescription(result); // which tells of the change itself
+        } else {
+            // The same result again: the user acted again, and hears it again.
+            QAccessibleEvent changed(&widget, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
 
     void giveBack() {

@@ -36,6 +36,9 @@ namespace {
 // How often the log is read for appends when the file system's notice does not come.
 constexpr int FollowIntervalMs = 1000;
 constexpr const char *GeometryKey = "SamplesWindow/geometry";
+// How long the status rests before a screen reader hears it: a filter typed letter by letter
+// is heard once.
+constexpr int StatusPauseMs = 400;
 // An export done sooner shows no progress at all.
 constexpr int ExportProgressDelayMs = 500;
 
@@ -108,6 +111,9 @@ SamplesWindow::SamplesWindow(const QString &path, QWidget *parent)
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &SamplesWindow::followLog);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &SamplesWindow::followLog);
     followTimer_.setInterval(FollowIntervalMs);
+    statusPause_.setSingleShot(true);
+    statusPause_.setInterval(StatusPauseMs);
+    connect(&statusPause_, &QTimer::timeout, this, &SamplesWindow::tellStatus);
 
     resize(760, 420);
     RestoreWindowGeometry(*this, GeometryKey);
@@ -187,9 +193,16 @@ void SamplesWindow::showStatus() {
     }
     status_->setAccessibleName(spoken);
     // Where the user is, a screen reader hears the outcome of a filter or of records added
-    // once the work on them is done, not each step of it.
+    // once the work on them is done and the typing has paused, not each step of it.
     const bool working = !model_->complete() || model_->searching();
-    if (!working && spoken != toldStatus_ && isActiveWindow()) {
+    if (!working && spoken != toldStatus_) {
+        statusPause_.start();
+    }
+}
+
+void SamplesWindow::tellStatus() {
+    const QString spoken = status_->accessibleName();
+    if (spoken != toldStatus_ && isActiveWindow()) {
         toldStatus_ = spoken;
         TellResult(table_, spoken);
     }

@@ -41,11 +41,14 @@ TEST_P(SpokenStatusTest, TheStatusLineReadsAsWords) {
     QLabel *status = window().findChild<QLabel *>("SamplesStatus");
     ASSERT_TRUE(QTest::qWaitFor([&] { return AccessibleName(status) == GetParam().spoken; }, 10000))
         << AccessibleName(status);
-    // Told where the user is, in the filter box, once the search is done.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(filter())
-                  ->text(QAccessible::Description)
-                  .toStdString(),
-              GetParam().spoken);
+    // Told where the user is, in the filter box, once the search is done and the typing has
+    // paused.
+    const auto told = [this] {
+        return QAccessible::queryAccessibleInterface(filter())
+            ->text(QAccessible::Description)
+            .toStdString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told() == GetParam().spoken; }, 10000)) << told();
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, SpokenStatusTest,
