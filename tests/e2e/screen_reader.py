@@ -24,7 +24,7 @@ def on_description(event):
 
 
 def on_focus(event):
-    if event.detail1 == 1:
+    if event.type.startswith("focus:") or event.detail1 == 1:
         focus_moves.append(event.source)
 
 
@@ -105,7 +105,10 @@ def main():
     listener = Atspi.EventListener.new(on_description)
     listener.register("object:property-change:accessible-description")
     focus_listener = Atspi.EventListener.new(on_focus)
+    # Both, as a screen reader listens: Qt's bridge tells a focus to the kinds it has heard
+    # asked for.
     focus_listener.register("object:state-changed:focused")
+    focus_listener.register("focus:")
     app = wait_for("the program never registered on the accessibility bus", application, 30)
 
     # Write to Log by its access key from the first control, which keeps the focus.
@@ -125,7 +128,9 @@ def main():
         def entry():
             return next((node for node in focus_moves if node.get_role() == Atspi.Role.MENU_ITEM),
                         None)
-        return wait_for("Shift+F10 opened no menu with an active entry", entry)
+        return wait_for("Shift+F10 opened no menu with an active entry; the focus went to "
+                        f"{[(node.get_role_name(), node.get_name()) for node in focus_moves]}",
+                        entry)
 
     active = open_menu()
     menu = active.get_parent()
