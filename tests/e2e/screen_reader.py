@@ -1,8 +1,9 @@
-"""screen_reader.py: the running program as a screen reader hears it through AT-SPI, worked with
+"""screen_reader.py READY_FILE: the program as a screen reader hears it through AT-SPI, worked with
 real keys and pointer moves by xdotool: Write to Log, a swatch menu, a pick from the screen with
 two pointer moves, and the Samples window's status under a filter. Each step waits for the
 description change a screen reader says on the object the user is on, or for the name it reads.
-The root window must show the tiled pattern, whose pixel at x,y is (x mod 256, y mod 256, 64)."""
+It creates READY_FILE once it listens, for the program to be started then. The root window must
+show the tiled pattern, whose pixel at x,y is (x mod 256, y mod 256, 64)."""
 
 import subprocess
 import sys
@@ -109,6 +110,10 @@ def main():
     # asked for.
     focus_listener.register("object:state-changed:focused")
     focus_listener.register("focus:")
+    # The program starts now: its bridge reads at its start what is listened for, and may miss
+    # a listener added while it connects.
+    with open(sys.argv[1], "w", encoding="utf-8"):
+        pass
     app = wait_for("the program never registered on the accessibility bus", application, 30)
 
     # Write to Log by its access key from the first control, which keeps the focus.

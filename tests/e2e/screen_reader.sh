@@ -17,6 +17,11 @@ start_session_bus
 tile_root
 workdir=$scratch/work
 mkdir "$workdir"
+# The listener first: the program's bridge learns at its start what a screen reader listens for.
+/usr/bin/python3 "$here/screen_reader.py" "$scratch/listening" >"$scratch/heard.log" 2>&1 &
+listener_pid=$!
+started_pids+=("$listener_pid")
+wait_until 30 test -e "$scratch/listening" || fail "the listener did not start"
 # LANGUAGE=en: what is heard is checked in English, in any locale's forms. In the sanitizer run
 # only the slow unwinder shows the leak suppressions the frames they match.
 (cd "$workdir" && exec env LANGUAGE=en QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
@@ -25,4 +30,7 @@ mkdir "$workdir"
 app_pid=$!
 windows=$(visible_windows 30 --name '^Tinctara Ver  ') || fail "the window did not appear"
 xdotool windowactivate --sync "${windows%%$'\n'*}"
-/usr/bin/python3 "$here/screen_reader.py" || fail "a screen reader did not hear what it should"
+status=0
+wait "$listener_pid" || status=$?
+cat "$scratch/heard.log"
+((status == 0)) || fail "a screen reader did not hear what it should"
