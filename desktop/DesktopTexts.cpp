@@ -16,6 +16,11 @@ QString DesktopText(const char *text) {
     return QCoreApplication::translate("tinctara::Desktop", text);
 }
 
+QString CopiedText(const QString &copied) {
+    //: %1: the text put on the clipboard, "FF8000"
+    return DesktopText(QT_TRANSLATE_NOOP("tinctara::Desktop", "Copied %1")).arg(copied);
+}
+
 QString MoreUserFormsText(size_t count) {
     const char *text =
         count == 1 ? QT_TRANSLATE_N_NOOP("tinctara::Desktop",

@@ -22,6 +22,9 @@ QString SystemErrorText(int error);
 // The submenu that copies a colour in every colour form, the built-in ones and the user's own.
 inline constexpr const char *CopyAsCaption = QT_TRANSLATE_NOOP("tinctara::Desktop", "Copy &As");
 
+// Told where the user is once a colour is on the clipboard: "Copied FF8000".
+QString CopiedText(const QString &copied);
+
 // The last entry of the Copy As submenu when the colour forms file holds more forms than it
 // lists: how many more, and where they all are.
 QString MoreUserFormsText(size_t count);

@@ -2,7 +2,9 @@
 
 #include "X11ColourReading.h"
 #include "desktop/ColourNotations.h"
+#include "desktop/DesktopTexts.h"
 #include "desktop/QtRgb.h"
+#include "desktop/ResultTelling.h"
 
 #include <QClipboard>
 #include <QDrag>
@@ -77,6 +79,7 @@ std::optional<HandedColour> ColourFromMimeData(const QMimeData *data) {
 
 void CopyColour(const QColor &colour, const QString &text) {
     QGuiApplication::clipboard()->setMimeData(ColourMimeData(colour, text));
+    TellResult(nullptr, CopiedText(text));
 }
 
 void CopyChosenEntry(QMenu &menu, const QColor &colour) {

@@ -114,7 +114,7 @@ void PaletteExport::writeSlice() {
         failWriting(*failure);
         return;
     }
-    emit finished();
+    emit finished(written_);
 }
 
 } // namespace tinctara

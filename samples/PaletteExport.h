@@ -43,7 +43,8 @@ public:
 signals:
     // How far it has come: a text, and done of total.
     void progressed(const QString &text, int done, int total);
-    void finished();
+    // Every record is in the file: written of them.
+    void finished(size_t written);
     void failed(const QString &message);
 
 private:

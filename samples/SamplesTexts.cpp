@@ -75,6 +75,57 @@ QString SamplesStatusText(const SamplesStatus &status) {
     return text;
 }
 
+QString SpokenStatusText(const SamplesStatus &status, const QString &filter) {
+    QString text;
+    if (status.filtered && status.searching) {
+        //: %n: the records found so far; %1: the filter's text; %2: how far the search has come
+        text =
+            SamplesWords(status.matches == 1
+                             ? QT_TRANSLATE_N_NOOP("tinctara::Samples",
+                                                   "%n record matches '%1' so far, searching: %2 %")
+                             : QT_TRANSLATE_N_NOOP("tinctara::Samples",
+                                                   "%n records match '%1' so far, searching: %2 %"),
+                         status.matches)
+                .arg(filter, QString::number(status.searchedPercent));
+    } else if (status.filtered) {
+        //: %n: the records in the log; %1: those that match; %2: the filter's text
+        text = SamplesWords(
+                   status.records == 1
+                       ? QT_TRANSLATE_N_NOOP("tinctara::Samples", "%1 of %n record matches '%2'")
+                       : QT_TRANSLATE_N_NOOP("tinctara::Samples", "%1 of %n records match '%2'"),
+                   status.records)
+                   .arg(QString::number(status.matches), filter);
+    } else {
+        text = SamplesWords(status.records == 1
+                                ? QT_TRANSLATE_N_NOOP("tinctara::Samples", "%n record")
+                                : QT_TRANSLATE_N_NOOP("tinctara::Samples", "%n records"),
+                            status.records);
+    }
+    if (status.indexedPercent < 100) {
+        text +=
+            SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "; reading older records: %1 %"))
+                .arg(status.indexedPercent);
+    }
+    if (status.skipped > 0) {
+        text += QStringLiteral("; ") + SkippedLinesText(status.skipped);
+    }
+    return text;
+}
+
+QString ExportedText(size_t records, const QString &fileName) {
+    //: %n: the records written; %1: the palette's file name
+    return SamplesWords(records == 1
+                            ? QT_TRANSLATE_N_NOOP("tinctara::Samples", "Exported %n record to %1")
+                            : QT_TRANSLATE_N_NOOP("tinctara::Samples", "Exported %n records to %1"),
+                        records)
+        .arg(fileName);
+}
+
+QString RowMenuName(const QString &dateTime) {
+    //: %1: the date and time of the record the menu acts on
+    return SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Record of %1")).arg(dateTime);
+}
+
 QString DisagreeingSideText(int red, int green, int blue, int value) {
     return SamplesWords(
                QT_TRANSLATE_NOOP("tinctara::Samples",

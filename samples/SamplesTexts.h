@@ -45,6 +45,17 @@ struct SamplesStatus {
 // under a filter the matches found so far and how far the search has come.
 QString SamplesStatusText(const SamplesStatus &status);
 
+// The status as a screen reader says it, what matters first: "5 records", "1 of 5 records match
+// 'blue'", under a filter still searching "2 records match 'blue' so far, searching: 40 %".
+QString SpokenStatusText(const SamplesStatus &status, const QString &filter);
+
+// Told where the user is once an export has written its file: "Exported 3 records to
+// palette.gpl".
+QString ExportedText(size_t records, const QString &fileName);
+
+// A row's menu as a screen reader names it: "Record of 2024/03/05 14:07:09".
+QString RowMenuName(const QString &dateTime);
+
 // How a record's side that disagrees with itself is marked.
 QString DisagreeingSideText(int red, int green, int blue, int value);
 

@@ -6,10 +6,13 @@
 #include "SamplesTexts.h"
 #include "desktop/ColourNotations.h"
 #include "desktop/CopyAsMenu.h"
+#include "desktop/MenuAccess.h"
 #include "desktop/QtRgb.h"
+#include "desktop/ResultTelling.h"
 #include "desktop/WindowGeometry.h"
 #include "exchange/ColourTransfer.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -22,6 +25,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,6 +36,9 @@ namespace {
 // How often the log is read for appends when the file system's notice does not come.
 constexpr int FollowIntervalMs = 1000;
 constexpr const char *GeometryKey = "SamplesWindow/geometry";
+// How long the status rests before a screen reader hears it: a filter typed letter by letter
+// is heard once.
+constexpr int StatusPauseMs = 400;
 // An export done sooner shows no progress at all.
 constexpr int ExportProgressDelayMs = 500;
 
@@ -57,21 +64,27 @@ SamplesWindow::SamplesWindow(const QString &path, QWidget *parent)
     table_->setAccessibleName(
         SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Sample records")));
     export_->setAccessibleName(SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Export")));
-    status_->setAccessibleName(SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Status")));
+    // The status line's name is what it says, so that a screen reader reads its text.
+    for (QToolButton *clear : filter_->findChildren<QToolButton *>()) {
+        clear->setAccessibleName(
+            SamplesWords(QT_TRANSLATE_NOOP("tinctara::Samples", "Clear the filter")));
+    }
 
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table_->setContextMenuPolicy(Qt::CustomContextMenu);
     table_->setDragEnabled(true);
     table_->setDragDropMode(QAbstractItemView::DragOnly);
     table_->setWordWrap(false);
+    // Tab leaves the table for the window's next control rather than moving between its cells.
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     // Rows of one height need no measuring, which a million rows could not afford.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The comment takes the room the colours leave.
     table_->horizontalHeader()->setSectionResizeMode(SamplesModel::Comment, QHeaderView::Stretch);
     table_->installEventFilter(this);
+    table_->viewport()->installEventFilter(this);
 
     auto *filterLabel = new QLabel(SamplesWords(FilterLabelCaption), this);
     filterLabel->setBuddy(filter_);
@@ -92,13 +105,15 @@ SamplesWindow::SamplesWindow(const QString &path, QWidget *parent)
     });
     connect(model_, &SamplesModel::statusChanged, this, &SamplesWindow::showStatus);
     connect(table_, &QTableView::doubleClicked, this, &SamplesWindow::chooseRow);
-    connect(table_, &QTableView::customContextMenuRequested, this, &SamplesWindow::openRowMenu);
     connect(export_, &QPushButton::clicked, this, &SamplesWindow::openExport);
     connect(&workTimer_, &QTimer::timeout, this, &SamplesWindow::workSlice);
     connect(&followTimer_, &QTimer::timeout, this, &SamplesWindow::followLog);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &SamplesWindow::followLog);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &SamplesWindow::followLog);
     followTimer_.setInterval(FollowIntervalMs);
+    statusPause_.setSingleShot(true);
+    statusPause_.setInterval(StatusPauseMs);
+    connect(&statusPause_, &QTimer::timeout, this, &SamplesWindow::tellStatus);
 
     resize(760, 420);
     RestoreWindowGeometry(*this, GeometryKey);
@@ -167,20 +182,56 @@ void SamplesWindow::watchLog() {
 }
 
 void SamplesWindow::showStatus() {
+    QString spoken;
     if (const std::optional<LogReadFailure> &failure = model_->failure()) {
         status_->setText(UnreadableLogText(QFileInfo(path_).fileName(), *failure));
+        spoken = status_->text();
     } else {
-        status_->setText(SamplesStatusText(model_->status()));
+        const SamplesStatus status = model_->status();
+        status_->setText(SamplesStatusText(status));
+        spoken = SpokenStatusText(status, filter_->text());
+    }
+    status_->setAccessibleName(spoken);
+    // Where the user is, a screen reader hears the outcome of a filter or of records added
+    // once the work on them is done and the typing has paused, not each step of it.
+    const bool working = !model_->complete() || model_->searching();
+    if (!working && spoken != toldStatus_) {
+        statusPause_.start();
+    }
+}
+
+void SamplesWindow::tellStatus() {
+    const QString spoken = status_->accessibleName();
+    if (spoken != toldStatus_ && isActiveWindow()) {
+        toldStatus_ = spoken;
+        TellResult(table_, spoken);
     }
 }
 
 bool SamplesWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == table_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const int key = press->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && table_->currentIndex().isValid()) {
             chooseRow(table_->currentIndex());
             return true;
         }
+        // The Menu key comes as a context menu event; Shift+F10 comes as a key alone.
+        if (key == Qt::Key_F10 && press->modifiers() == Qt::ShiftModifier &&
+            table_->currentIndex().isValid()) {
+            openRowMenu(table_->visualRect(table_->currentIndex()).center(), true);
+            return true;
+        }
+    }
+    if ((watched == table_ || watched == table_->viewport()) &&
+        event->type() == QEvent::ContextMenu) {
+        const auto *asked = static_cast<QContextMenuEvent *>(event);
+        if (asked->reason() == QContextMenuEvent::Mouse) {
+            openRowMenu(table_->viewport()->mapFromGlobal(asked->globalPos()), false);
+        } else if (table_->currentIndex().isValid()) {
+            openRowMenu(table_->visualRect(table_->currentIndex()).center(), true);
+        }
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -191,7 +242,7 @@ void SamplesWindow::chooseRow(const QModelIndex &index) {
     }
 }
 
-void SamplesWindow::openRowMenu(QPoint at) {
+void SamplesWindow::openRowMenu(QPoint at, bool fromKeyboard) {
     const QModelIndex index = table_->indexAt(at);
     const std::optional<SampleRecord> record = model_->record(index.row());
     if (!record) {
@@ -222,7 +273,8 @@ void SamplesWindow::openRowMenu(QPoint at) {
         // A row's colours copy in the same forms as a swatch's.
         CopyChosenEntry(*AddCopyAsMenu(*copy, rgb), colour);
     }
-    menu->popup(table_->viewport()->mapToGlobal(at));
+    NameMenu(*menu, RowMenuName(QString::fromStdString(record->date + ' ' + record->time)));
+    PopUpMenu(*menu, table_->viewport()->mapToGlobal(at), fromKeyboard);
 }
 
 std::vector<PaletteExport::Rows> SamplesWindow::selectedRows() const {
@@ -287,7 +339,10 @@ void SamplesWindow::startExport(const ExportDialog &dialog) {
         exporting_->cancel();
         end();
     });
-    connect(exporting_, &PaletteExport::finished, this, end);
+    connect(exporting_, &PaletteExport::finished, this, [this, end, path](size_t written) {
+        end();
+        TellResult(export_, ExportedText(written, QFileInfo(path).fileName()));
+    });
     connect(exporting_, &PaletteExport::failed, this, [this, end](const QString &message) {
         end();
         auto *box = new QMessageBox(QMessageBox::Warning, SamplesWords(ExportDialogTitle), message,

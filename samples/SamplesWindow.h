@@ -50,8 +50,10 @@ private:
     void followLog();
     void watchLog();
     void showStatus();
+    void tellStatus();
     void chooseRow(const QModelIndex &index);
-    void openRowMenu(QPoint at);
+    // At the point of the table's viewport; from the keyboard its first entry is active.
+    void openRowMenu(QPoint at, bool fromKeyboard);
     void openExport();
     void startExport(const ExportDialog &dialog);
     // The selected rows as ranges, top first.
@@ -69,6 +71,9 @@ private:
     // Some file systems (over the network, in containers) never report an append.
     QTimer followTimer_;
     bool opened_ = false;
+    // The status a screen reader was told last, and the pause before it is told anew.
+    QString toldStatus_;
+    QTimer statusPause_;
     PaletteExport *exporting_ = nullptr; // while an export runs
 };
 

@@ -35,6 +35,7 @@ test_packages=(
     devscripts
     dpkg-dev
     file
+    gir1.2-atspi-2.0
     groff-base
     imagemagick
     libbenchmark-dev

@@ -1482,6 +1482,30 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
         <source>from row to row, each read out with its contrast</source>
         <translation>von Zeile zu Zeile, jede mit ihrem Kontrast vorgelesen</translation>
     </message>
+    <message>
+        <source>Input colour %1, %2</source>
+        <extracomment>%1: the colour as six hex digits RRGGBB; %2: its name in words</extracomment>
+        <translation>Eingabefarbe %1, %2</translation>
+    </message>
+    <message>
+        <source>Output colour %1, %2</source>
+        <extracomment>%1: the colour as six hex digits RRGGBB; %2: its name in words</extracomment>
+        <translation>Ausgabefarbe %1, %2</translation>
+    </message>
+    <message>
+        <source>Output tuned to %1</source>
+        <extracomment>%1: the contrast ratio the output reached, &quot;4.53:1&quot;</extracomment>
+        <translation>Ausgabe abgestimmt auf %1</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Lesarten</translation>
+    </message>
+    <message>
+        <source>Readings of %1</source>
+        <extracomment>%1: the number read in more than one way, &quot;33023&quot;</extracomment>
+        <translation>Lesarten von %1</translation>
+    </message>
 </context>
 <context>
     <name>Vision</name>
@@ -1665,6 +1689,15 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
     <message>
         <source>Copy &amp;As</source>
         <translation>Kopieren &amp;als</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <extracomment>%1: the text put on the clipboard, &quot;FF8000&quot;</extracomment>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <source>opens a submenu</source>
+        <translation>öffnet ein Untermenü</translation>
     </message>
 </context>
 <context>
@@ -1984,9 +2017,59 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
+    <message numerus="yes">
+        <source>%n record matches &apos;%1&apos; so far, searching: %2 %</source>
+        <extracomment>%n: the records found so far; %1: the filter&apos;s text; %2: how far the search has come</extracomment>
+        <translation>
+            <numerusform>%n Eintrag passt bisher zu „%1“, Suche: %2 %</numerusform>
+            <numerusform>%n Einträge passen bisher zu „%1“, Suche: %2 %</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records match &apos;%1&apos; so far, searching: %2 %</source>
+        <translation>
+            <numerusform>%n Eintrag passt bisher zu „%1“, Suche: %2 %</numerusform>
+            <numerusform>%n Einträge passen bisher zu „%1“, Suche: %2 %</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n record matches &apos;%2&apos;</source>
+        <extracomment>%n: the records in the log; %1: those that match; %2: the filter&apos;s text</extracomment>
+        <translation>
+            <numerusform>%1 von %n Eintrag passt zu „%2“</numerusform>
+            <numerusform>%1 von %n Einträgen passen zu „%2“</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records match &apos;%2&apos;</source>
+        <translation>
+            <numerusform>%1 von %n Eintrag passt zu „%2“</numerusform>
+            <numerusform>%1 von %n Einträgen passen zu „%2“</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n record to %1</source>
+        <extracomment>%n: the records written; %1: the palette&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%n Eintrag nach %1 exportiert</numerusform>
+            <numerusform>%n Einträge nach %1 exportiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n records to %1</source>
+        <translation>
+            <numerusform>%n Eintrag nach %1 exportiert</numerusform>
+            <numerusform>%n Einträge nach %1 exportiert</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <source>Record of %1</source>
+        <extracomment>%1: the date and time of the record the menu acts on</extracomment>
+        <translation>Eintrag vom %1</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Filter leeren</translation>
     </message>
 </context>
 <context>

@@ -1482,6 +1482,30 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
         <source>from row to row, each read out with its contrast</source>
         <translation>行から行へ。各行はコントラストとともに読み上げます</translation>
     </message>
+    <message>
+        <source>Input colour %1, %2</source>
+        <extracomment>%1: the colour as six hex digits RRGGBB; %2: its name in words</extracomment>
+        <translation>入力色 %1、%2</translation>
+    </message>
+    <message>
+        <source>Output colour %1, %2</source>
+        <extracomment>%1: the colour as six hex digits RRGGBB; %2: its name in words</extracomment>
+        <translation>出力色 %1、%2</translation>
+    </message>
+    <message>
+        <source>Output tuned to %1</source>
+        <extracomment>%1: the contrast ratio the output reached, &quot;4.53:1&quot;</extracomment>
+        <translation>出力をコントラスト比 %1 に調整しました</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>読み方</translation>
+    </message>
+    <message>
+        <source>Readings of %1</source>
+        <extracomment>%1: the number read in more than one way, &quot;33023&quot;</extracomment>
+        <translation>%1 の読み方</translation>
+    </message>
 </context>
 <context>
     <name>Vision</name>
@@ -1663,6 +1687,15 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
     <message>
         <source>Copy &amp;As</source>
         <translation>形式を選んでコピー(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <extracomment>%1: the text put on the clipboard, &quot;FF8000&quot;</extracomment>
+        <translation>%1 をコピーしました</translation>
+    </message>
+    <message>
+        <source>opens a submenu</source>
+        <translation>サブメニューを開きます</translation>
     </message>
 </context>
 <context>
@@ -1972,9 +2005,53 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
         <source>Export</source>
         <translation>エクスポート</translation>
     </message>
+    <message numerus="yes">
+        <source>%n record matches &apos;%1&apos; so far, searching: %2 %</source>
+        <extracomment>%n: the records found so far; %1: the filter&apos;s text; %2: how far the search has come</extracomment>
+        <translation>
+            <numerusform>これまでに %n 件が「%1」に一致、検索中: %2 %</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records match &apos;%1&apos; so far, searching: %2 %</source>
+        <translation>
+            <numerusform>これまでに %n 件が「%1」に一致、検索中: %2 %</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n record matches &apos;%2&apos;</source>
+        <extracomment>%n: the records in the log; %1: those that match; %2: the filter&apos;s text</extracomment>
+        <translation>
+            <numerusform>%n 件中 %1 件が「%2」に一致</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n records match &apos;%2&apos;</source>
+        <translation>
+            <numerusform>%n 件中 %1 件が「%2」に一致</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n record to %1</source>
+        <extracomment>%n: the records written; %1: the palette&apos;s file name</extracomment>
+        <translation>
+            <numerusform>%n 件を %1 に書き出しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n records to %1</source>
+        <translation>
+            <numerusform>%n 件を %1 に書き出しました</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Status</source>
-        <translation>状態</translation>
+        <source>Record of %1</source>
+        <extracomment>%1: the date and time of the record the menu acts on</extracomment>
+        <translation>%1 の記録</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>フィルターを消去</translation>
     </message>
 </context>
 <context>

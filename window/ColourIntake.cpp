@@ -83,15 +83,18 @@ void ColourIntake::takeHanded(const std::optional<HandedColour> &handed, QPoint 
         return;
     }
     std::vector<ReadingLine> lines;
+    std::optional<int> read;
     if (const AmbiguousNumber *number = std::get_if<AmbiguousNumber>(&*handed)) {
         lines = ReadingLinesOf(*number);
+        // The number as it was handed over, which reads red from its low byte.
+        read = number->redLow.red | number->redLow.green << 8 | number->redLow.blue << 16;
     } else if (const AlphaReadings *alpha = std::get_if<AlphaReadings>(&*handed)) {
         lines = ReadingLinesOf(*alpha);
     } else {
         lines = ReadingLinesOf(std::get<OutOfGamut>(*handed));
     }
-    OpenReadingMenu(window_, std::move(lines), lastNumberReading_, globalPosition,
-                    [this](NumberReading kind, Rgb chosen) {
+    OpenReadingMenu(window_, ReadingMenuName(read), std::move(lines), lastNumberReading_,
+                    globalPosition, [this](NumberReading kind, Rgb chosen) {
                         lastNumberReading_ = kind;
                         emit arrived(chosen, Source::Reading);
                     });

@@ -115,8 +115,9 @@ void ColourSwatch::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void ColourSwatch::contextMenuEvent(QContextMenuEvent *event) {
-    emit menuRequested(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                   : mapToGlobal(rect().center()));
+    const bool fromKeyboard = event->reason() != QContextMenuEvent::Mouse;
+    emit menuRequested(fromKeyboard ? mapToGlobal(rect().center()) : event->globalPos(),
+                       fromKeyboard);
 }
 
 void ColourSwatch::keyPressEvent(QKeyEvent *event) {
@@ -125,7 +126,7 @@ void ColourSwatch::keyPressEvent(QKeyEvent *event) {
     const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
     const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
     if (menuKey || shiftF10) {
-        emit menuRequested(mapToGlobal(rect().center()));
+        emit menuRequested(mapToGlobal(rect().center()), true);
         return;
     }
     // The menu's Copy RRGGBB, by its shortcut.

@@ -32,7 +32,7 @@ signals:
     void clicked();
     void colourChanged();
     // The right button, the Menu key or Shift+F10; at the global point the menu opens.
-    void menuRequested(QPoint globalPosition);
+    void menuRequested(QPoint globalPosition, bool fromKeyboard);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

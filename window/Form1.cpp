@@ -9,6 +9,7 @@
 #include "SwatchMenu.h"
 #include "Texts.h"
 #include "desktop/DesktopTexts.h"
+#include "desktop/ResultTelling.h"
 #include "model/BrightnessTuning.h"
 #include "model/ColourForms.h"
 #include "model/Contrast.h"
@@ -21,7 +22,6 @@
 #include "vision/VisionTexts.h"
 #include "vision/VisionWindow.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -79,6 +79,7 @@ Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
     // Every colour from outside takes the path of typed hex text.
     connect(intake_, &ColourIntake::arrived, this, [this](Rgb colour) {
         enterHexColour(QString::fromStdString(WriteColour(ColourForm::Hex, colour)));
+        TellResult(InCLRPIC, InputColourToldText(InputRgb(state_)));
     });
     // No access key of the window's captions is Ctrl+L; a shortcut of its own leaves them all.
     auto *samplesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
@@ -137,7 +138,9 @@ void Form1::createControls() {
     }
     for (ColourSwatch *swatch : {InCLRPIC, OutCLRPIC}) {
         connect(swatch, &ColourSwatch::menuRequested, this,
-                [this, swatch](QPoint at) { openSwatchMenu(*swatch, at); });
+                [this, swatch](QPoint at, bool fromKeyboard) {
+                    openSwatchMenu(*swatch, at, fromKeyboard);
+                });
         connect(swatch, &ColourSwatch::colourChanged, this, &Form1::refreshContrast);
     }
     setAcceptDrops(true);
@@ -224,14 +227,14 @@ void Form1::enterHexColour(const QString &hexText) {
     BTN_FF_Click();
 }
 
-void Form1::openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition) {
-    OpenSwatchMenu(*this, swatch.colour(), swatch.contrastLine(),
+void Form1::openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition, bool fromKeyboard) {
+    OpenSwatchMenu(*this, swatch.accessibleName(), swatch.colour(), swatch.contrastLine(),
                    {[this] { intake_->pickFromScreen(*InCLRPIC); },
                     [this, &swatch] { intake_->paste(swatch.mapToGlobal(swatch.rect().center())); },
                     [this](double target) { tuneForContrast(target); }, [this] { openSamples(); },
                     [this] { openVision(); }, tuneForEveryVision_,
                     [this](bool every) { tuneForEveryVision_ = every; }},
-                   globalPosition);
+                   globalPosition, fromKeyboard);
 }
 
 void Form1::tuneForContrast(double target) {
@@ -240,6 +243,7 @@ void Form1::tuneForContrast(double target) {
                         tuneForEveryVision_ ? TuningEyes::Every : TuningEyes::Normal);
     if (tuning.position) {
         moveBrightSLD(*tuning.position);
+        TellResult(OutCLRPIC, TunedToldText(ContrastRatio(InputRgb(state_), OutputRgb(state_))));
     } else if (tuneForEveryVision_) {
         ShowMessage(this, EveryVisionOutOfReachText(target, state_.BrightMode,
                                                     VisionName(tuning.failingVision),
@@ -375,15 +379,14 @@ void Form1::WriteFileBTN_Click() {
 }
 
 void Form1::showWrittenNote(bool written) {
-    // The note stands at the button for a moment, and its description tells a screen reader.
-    const QString note = written ? WindowText(WrittenToLogNote) : QString();
-    WriteFileBTN->setAccessibleDescription(note);
-    QAccessibleEvent changed(WriteFileBTN, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    // The note stands at the button for a moment, and a screen reader hears it where the user is.
+    const QString note = WindowText(WrittenToLogNote);
     if (written) {
+        TellResult(WriteFileBTN, note);
         QToolTip::showText(WriteFileBTN->mapToGlobal(QPoint(0, WriteFileBTN->height())), note,
                            WriteFileBTN, {}, WrittenNoteMs);
     } else {
+        WithdrawResult();
         QToolTip::hideText();
     }
 }
@@ -403,6 +406,8 @@ void Form1::OutReflexTXT() {
     OutCLRPIC->setColour(state_.Out1677);
     Out1677TXT->setText(QString::fromUtf8(ValueText(state_.Out1677)));
     OutFFTXT->setText(QString::fromUtf8(state_.OutFFstr));
+    // A screen reader hears the colour each step makes rather than the slider's bare number.
+    BrightSLD->setAccessibleDescription(OutputColourToldText(OutputRgb(state_)));
 }
 
 void Form1::InReflexSLD() {

@@ -156,7 +156,7 @@ private:
 
     // The swatch menu: its picking and pasting go to the intake, a pasted number's readings
     // open at the swatch pasted from.
-    void openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition);
+    void openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition, bool fromKeyboard);
     // The swatch menu's tuning: moves BrightSLD, in the window's tuning mode, to the position
     // nearest its own whose output reaches the target contrast against the input, or says
     // that none does.

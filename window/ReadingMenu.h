@@ -32,9 +32,11 @@ std::vector<ReadingLine> ReadingLinesOf(const OutOfGamut &mapped);
 // Opens over the window, at the global point, the menu of the readings: each shows a patch of
 // its colour and its RRGGBB, a reading that gives the colour of one before it left out. The
 // reading of the kind given comes first and is the active one, the others follow in their
-// order. Choosing one runs choose; Esc closes the menu with none chosen.
-void OpenReadingMenu(QWidget &window, std::vector<ReadingLine> shown, NumberReading first,
-                     QPoint globalPosition,
+// order. Choosing one runs choose before the menu closes, so that the focus comes back to a
+// window that shows the colour already; Esc closes the menu with none chosen. A screen reader
+// reads the menu by its name.
+void OpenReadingMenu(QWidget &window, const QString &name, std::vector<ReadingLine> shown,
+                     NumberReading first, QPoint globalPosition,
                      std::function<void(NumberReading kind, Rgb colour)> choose);
 
 } // namespace tinctara

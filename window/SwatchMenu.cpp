@@ -5,6 +5,7 @@
 #include "desktop/ColourNotations.h"
 #include "desktop/CopyAsMenu.h"
 #include "desktop/DesktopTexts.h"
+#include "desktop/MenuAccess.h"
 #include "desktop/QtRgb.h"
 #include "exchange/ColourTransfer.h"
 #include "model/Contrast.h"
@@ -40,8 +41,9 @@ protected:
 
 } // namespace
 
-void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contrastLine,
-                    const SwatchMenuRequests &requests, QPoint globalPosition) {
+void OpenSwatchMenu(QWidget &window, const QString &swatchName, const QColor &colour,
+                    const QString &contrastLine, const SwatchMenuRequests &requests,
+                    QPoint globalPosition, bool fromKeyboard) {
     const ColourNotations notations = NotationsOf(colour);
     struct Entry {
         const char *caption;
@@ -98,7 +100,8 @@ void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contra
     addEntry({OpenVisionCaption, requests.openVision, QKeySequence(Qt::CTRL | Qt::Key_E)});
     menu->addSeparator();
     addEntry({AboutCaption, [&window] { ShowAbout(window); }});
-    menu->popup(globalPosition);
+    NameMenu(*menu, swatchName);
+    PopUpMenu(*menu, globalPosition, fromKeyboard);
 }
 
 } // namespace tinctara

@@ -26,8 +26,10 @@ struct SwatchMenuRequests {
 
 // Opens a swatch's context menu over the window at the global point, headed by the contrast
 // line as an inactive entry; the three copy entries and the Copy As submenu copy the swatch's
-// colour, and Samples... and Vision... open their windows.
-void OpenSwatchMenu(QWidget &window, const QColor &colour, const QString &contrastLine,
-                    const SwatchMenuRequests &requests, QPoint globalPosition);
+// colour, and Samples... and Vision... open their windows. A screen reader reads the menu by the
+// swatch's name; opened from the keyboard, its first entry that can be chosen is active.
+void OpenSwatchMenu(QWidget &window, const QString &swatchName, const QColor &colour,
+                    const QString &contrastLine, const SwatchMenuRequests &requests,
+                    QPoint globalPosition, bool fromKeyboard);
 
 } // namespace tinctara

@@ -1,6 +1,7 @@
 #include "Texts.h"
 
 #include "desktop/ApplicationIdentity.h"
+#include "desktop/ColourNameText.h"
 #include "desktop/DesktopTexts.h"
 #include "model/Contrast.h"
 
@@ -111,6 +112,33 @@ QString PickCopyWithoutWindowText() {
 
 QString TerminalLine(const QString &message) {
     return QStringLiteral("tinctara: ") + message;
+}
+
+QString InputColourToldText(Rgb colour) {
+    //: %1: the colour as six hex digits RRGGBB; %2: its name in words
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "Input colour %1, %2"))
+        .arg(QString::fromStdString(ComponentsToFF(colour.red, colour.green, colour.blue)),
+             ColourNameText(colour));
+}
+
+QString OutputColourToldText(Rgb colour) {
+    //: %1: the colour as six hex digits RRGGBB; %2: its name in words
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "Output colour %1, %2"))
+        .arg(QString::fromStdString(ComponentsToFF(colour.red, colour.green, colour.blue)),
+             ColourNameText(colour));
+}
+
+QString TunedToldText(double ratio) {
+    //: %1: the contrast ratio the output reached, "4.53:1"
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "Output tuned to %1")).arg(RatioText(ratio));
+}
+
+QString ReadingMenuName(std::optional<int> number) {
+    if (!number) {
+        return WindowText(QT_TRANSLATE_NOOP("Texts", "Readings"));
+    }
+    //: %1: the number read in more than one way, "33023"
+    return WindowText(QT_TRANSLATE_NOOP("Texts", "Readings of %1")).arg(*number);
 }
 
 QString TranslucentReadingText() {

@@ -5,6 +5,7 @@
 // Control names and accessible names stay with the controls they name.
 
 #include "model/HexText.h"
+#include "model/Rgb.h"
 #include "picking/PickFailure.h"
 #include "samplelog/SampleLogFailure.h"
 
@@ -12,6 +13,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <optional>
 
 namespace tinctara {
 
@@ -173,6 +175,14 @@ QString AboutText();
 inline constexpr const char *WrittenToLogNote =
     QT_TRANSLATE_NOOP("Texts", "Written to ColorSMP.TXT and ColorSMP.CSV");
 
+// Told where the user is after an action: a colour from outside taken as the input colour, its
+// RRGGBB and name, "Input colour FF8000, ≈ dark orange", and the contrast Tune for Contrast
+// reached, "Output tuned to 4.53:1".
+QString InputColourToldText(Rgb colour);
+QString TunedToldText(double ratio);
+// What the brightness slider makes at each of its steps: "Output colour FF8000, ≈ dark orange".
+QString OutputColourToldText(Rgb colour);
+
 // The help window that F1 opens in either window: every key and mouse action, and the manual.
 inline constexpr const char *HelpTitle = QT_TRANSLATE_NOOP("Texts", "Tinctara Help");
 struct HelpRow {
@@ -242,6 +252,9 @@ inline constexpr const char *HexTextReadingCaption = QT_TRANSLATE_NOOP("Texts", 
 inline constexpr const char *RrggbbaaReadingCaption = QT_TRANSLATE_NOOP("Texts", "RRGGBBAA: %1");
 //: %1: the colour as six hex digits RRGGBB, or the word for translucent
 inline constexpr const char *AarrggbbReadingCaption = QT_TRANSLATE_NOOP("Texts", "AARRGGBB: %1");
+// The menu's name for a screen reader: the number it reads, "Readings of 33023", or where it
+// read none (eight hex digits, a colour outside sRGB) the menu's kind alone.
+QString ReadingMenuName(std::optional<int> number);
 QString TranslucentReadingText();
 // And for a colour given outside sRGB, its one line: "outside sRGB, mapped: F47600".
 QString MappedReadingCaption();

@@ -1,5 +1,7 @@
 #include "SamplesFixture.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include <ostream>
+#include <tuple>
 
 namespace tinctara::test {
 namespace {
@@ -90,6 +93,24 @@ TEST_P(ExportedFileTest, HoldsTheRowsInTheFormChosenByteForByte) {
               QStringList({"ColorSMP.CSV", c.file}))
         << "no temporary file is left behind";
     EXPECT_EQ(window().findChild<QMessageBox *>(), nullptr);
+}
+
+// A screen reader hears how many records went into which file, at Export... where the user is.
+TEST_F(ExportTest, TellsTheRecordsWrittenAtTheExportButton) {
+    writeLog(ThreeRecords());
+    openWindow();
+    for (const auto &[selected, file, told] :
+         {std::tuple{false, "palette.gpl", "Exported 3 records to palette.gpl"},
+          std::tuple{true, "one.txt", "Exported 1 record to one.txt"}}) {
+        selectRows({1});
+        exportAs(selected ? 2 : 0, 0, selected, pathIn(file));
+        waitForExport();
+        EXPECT_EQ(window().focusWidget(), exportButton());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(exportButton())
+                      ->text(QAccessible::Description)
+                      .toStdString(),
+                  told);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ExportedFileTest,

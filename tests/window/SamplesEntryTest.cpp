@@ -75,12 +75,16 @@ TEST_F(SamplesEntryTest, ReturnOnARowEntersItsInputColourThroughTheHexBox) {
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->model()->rowCount(), 1);
     EXPECT_EQ(table->model()->index(0, 0).data().toString(), QString("blue over orange"));
+    samplesWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(samplesWindow()));
     table->setFocus();
     table->setCurrentIndex(table->model()->index(0, 0));
     QTest::keyClick(table, Qt::Key_Return);
     EXPECT_EQ(inputTexts(), BlueTexts);
     EXPECT_EQ(outputTexts(), OrangeTexts) << "a colour entered leaves the output as it was";
     EXPECT_TRUE(messages_.shown().empty());
+    // A screen reader hears it in the Samples window, where the user is.
+    EXPECT_EQ(table->accessibleDescription(), QString("Input colour 0000FF, blue"));
 }
 
 TEST_F(SamplesEntryTest, TheRowMenuEntersEitherColourAsTheInputColour) {
