@@ -1,5 +1,6 @@
 #include "picking/Magnifier.h"
 #include "model/Contrast.h"
+#include "picking/PickingTexts.h"
 
 #include <QImage>
 #include <QScreen>
@@ -69,6 +70,53 @@ TEST(MagnifierPicture, ShownBesideThePointerAndZoomedByTheWheel) {
     EXPECT_EQ(magnifier.zoom(), 4) << "held at 4x";
     // At 4x the picture is 60 device pixels wide; the window still holds the widest value.
     EXPECT_GT(magnifier.width(), magnifier.fontMetrics().horizontalAdvance("16777215"));
+}
+
+// The square of the sample framed in place of the centre pixel, and the readout of its mean.
+TEST(MagnifierPicture, TheSampleSquareFramedAndItsMeanRead) {
+    Magnifier magnifier;
+    magnifier.setSampleSide(3);
+    magnifier.showPixels(Pattern(), {400, 300}, {0, 0, 1920, 1080}, nullptr);
+    // The mean in linear light of red and green 60, 70 and 80 is 71, not 70.
+    EXPECT_EQ(magnifier.sample(), (Rgb{71, 71, 64}));
+    const QImage picture = magnifier.picture();
+    // The square is the pixels 6 to 8 of 15, 48 to 71 magnified, its frame two pixels outside.
+    for (const QPoint frame : {QPoint(46, 60), QPoint(47, 60), QPoint(72, 60), QPoint(73, 60),
+                               QPoint(60, 46), QPoint(60, 73)}) {
+        EXPECT_EQ(picture.pixel(frame), qRgb(255, 255, 255)) << frame.x() << "," << frame.y();
+    }
+    for (const QPoint inside : {QPoint(48, 60), QPoint(56, 56), QPoint(71, 71)}) {
+        EXPECT_EQ(picture.pixel(inside), qRgb(10 * (inside.x() / 8), 10 * (inside.y() / 8), 64))
+            << inside.x() << "," << inside.y();
+    }
+    EXPECT_EQ(picture.pixel(45, 60), qRgb(50, 70, 64)) << "the frame is no wider";
+}
+
+// At the monitor's corner only what lies on it counts: the pixels of the pattern's columns and
+// rows 7 to 14, the read's black beyond the edge left out.
+TEST(MagnifierPicture, TheSampleAtAMonitorsCornerIsTheMeanOfWhatLiesOnIt) {
+    Magnifier magnifier;
+    magnifier.setSampleSide(15);
+    magnifier.showPixels(Pattern(), {0, 0}, {0, 0, 1920, 1080}, nullptr);
+    EXPECT_EQ(magnifier.sample(), (Rgb{108, 108, 64}));
+}
+
+// The readout: the colour's notations and name, the pointer's device position and the square.
+TEST(MagnifierReadout, PositionAndSampleBesideTheValues) {
+    struct {
+        QPoint pointer;
+        int side;
+        const char *lastLines;
+    } cases[] = {{{512, 300}, 1, "512, 300\n1 pixel"},
+                 {{0, 1079}, 9, "0, 1079\nmean of 9 × 9"},
+                 {{2879, 12}, 15, "2879, 12\nmean of 15 × 15"}};
+    for (const auto &c : cases) {
+        const QStringList lines = MagnifierReadout({255, 128, 0}, c.pointer, c.side).split('\n');
+        ASSERT_EQ(lines.size(), MagnifierReadoutLines);
+        EXPECT_EQ(lines[0], "FF8000");
+        EXPECT_EQ(lines[1], "33023");
+        EXPECT_EQ(lines.mid(3).join('\n'), QString(c.lastLines));
+    }
 }
 
 } // namespace
