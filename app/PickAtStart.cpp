@@ -30,6 +30,8 @@ bool PickAtStart(Form1 &window, bool windowFollows) {
         taken = true;
         end();
     });
+    // Samples taken before Esc leave the last of them as the input colour.
+    QObject::connect(picker, &ColourPicker::sampled, &loop, [&taken] { taken = true; });
     QObject::connect(picker, &ColourPicker::cancelled, &loop, end);
     QObject::connect(picker, &ColourPicker::failed, &loop, [end](PickFailure reason) {
         WriteErrorLine(TerminalLine(PickFailureText(reason)));
