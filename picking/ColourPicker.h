@@ -28,6 +28,9 @@ public:
     using QObject::QObject;
 
     virtual void start() = 0;
+    // The side of the square whose mean the pick takes, in place of the one remembered, before
+    // start; false for a picker that takes single pixels only (the portal's).
+    virtual bool chooseSampleSide(int) { return false; }
     // Ends a pick that takes samples (Shift with a take) as Esc does; what was sampled stays.
     virtual void stop() {}
 

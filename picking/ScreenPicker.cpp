@@ -74,7 +74,9 @@ void ScreenPicker::start() {
     running_ = true;
     // Made here, not at start-up, and gone with the pick.
     magnifier_ = std::make_unique<Magnifier>();
-    side_ = SampleSideAfterSteps(StoredSetting(SampleSideKey).toInt(), 0);
+    if (side_ == 0) {
+        side_ = SampleSideAfterSteps(StoredSetting(SampleSideKey).toInt(), 0);
+    }
     magnifier_->setSampleSide(side_);
     connection_ = X11Connection();
     if (connection_ != nullptr) {
@@ -488,6 +490,11 @@ bool ScreenPicker::eventFilter(QObject *watched, QEvent *event) {
     }
     // The pick owns the pointer and the keys until it ends: no click, menu, drag or shortcut.
     event->accept();
+    return true;
+}
+
+bool ScreenPicker::chooseSampleSide(int side) {
+    side_ = SampleSideAfterSteps(side, 0);
     return true;
 }
 

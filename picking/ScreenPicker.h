@@ -43,6 +43,7 @@ public:
     ~ScreenPicker() override;
 
     void start() override;
+    bool chooseSampleSide(int side) override;
     void stop() override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
@@ -114,8 +115,8 @@ private:
     QDeadlineTimer grabPatience_;
     // A take asked for while the screen settles, and how it ends.
     std::optional<Take> takeAsked_;
-    // The side of the sample's square.
-    int side_ = 1;
+    // The side of the sample's square; one chosen before the start holds over the remembered.
+    int side_ = 0;
     bool hovering_ = false;
     bool running_ = false;
 };
