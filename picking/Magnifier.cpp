@@ -95,19 +95,28 @@ QImage Magnifier::picture() const {
     const int side = MagnifierSpan * zoom_;
     QImage picture = pixels_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                          .convertToFormat(QImage::Format_RGB32);
-    // Around the sample's square, over its neighbours' edges, so all of the square shows.
+    // Around the sample's square, over its neighbours' edges, so all of the square shows; the
+    // largest square's frame lies over its own edge pixels, the picture holding no more.
     const Rgb frame = CentreFrameColour(sample());
-    const int thickness = std::max(1, zoom_ / 4);
+    const int thickness = std::max(1, zoom_ / 4) + (side_ > 1 ? 1 : 0);
     const QRect square =
         SampleArea(pointer_, side_, monitor_).translated(-ShownPixels(pointer_).topLeft());
     const QRect cell(square.topLeft() * zoom_, square.size() * zoom_);
-    const QColor colour = QColorFromRgb(frame);
-    const QRect outer = cell.adjusted(-thickness, -thickness, thickness, thickness);
+    const QRect outer =
+        cell.adjusted(-thickness, -thickness, thickness, thickness) & picture.rect();
     QPainter painter(&picture);
-    painter.fillRect(outer.left(), outer.top(), outer.width(), thickness, colour);
-    painter.fillRect(outer.left(), cell.bottom() + 1, outer.width(), thickness, colour);
-    painter.fillRect(outer.left(), cell.top(), thickness, cell.height(), colour);
-    painter.fillRect(cell.right() + 1, cell.top(), thickness, cell.height(), colour);
+    auto ring = [&painter, &outer](int width, const QColor &colour) {
+        painter.fillRect(outer.left(), outer.top(), outer.width(), width, colour);
+        painter.fillRect(outer.left(), outer.bottom() - width + 1, outer.width(), width, colour);
+        painter.fillRect(outer.left(), outer.top(), width, outer.height(), colour);
+        painter.fillRect(outer.right() - width + 1, outer.top(), width, outer.height(), colour);
+    };
+    ring(thickness, QColorFromRgb(frame));
+    // A square's frame stands over many pixels: an edge of the other colour keeps it seen
+    // against any of them.
+    if (side_ > 1) {
+        ring(1, QColorFromRgb(CentreFrameColour(frame)));
+    }
     return picture;
 }
 

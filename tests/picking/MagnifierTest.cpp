@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tinctara {
 namespace {
 
@@ -72,24 +74,49 @@ TEST(MagnifierPicture, ShownBesideThePointerAndZoomedByTheWheel) {
     EXPECT_GT(magnifier.width(), magnifier.fontMetrics().horizontalAdvance("16777215"));
 }
 
-// The square of the sample framed in place of the centre pixel, and the readout of its mean.
+// The square of the sample framed in place of the centre pixel, three device pixels wide at 8x
+// and edged in black so that it shows over white neighbours too, and the readout of its mean.
+// The largest square's frame lies over its own edge pixels, the picture holding no more.
 TEST(MagnifierPicture, TheSampleSquareFramedAndItsMeanRead) {
-    Magnifier magnifier;
-    magnifier.setSampleSide(3);
-    magnifier.showPixels(Pattern(), {400, 300}, {0, 0, 1920, 1080}, nullptr);
-    // The mean in linear light of red and green 60, 70 and 80 is 71, not 70.
-    EXPECT_EQ(magnifier.sample(), (Rgb{71, 71, 64}));
-    const QImage picture = magnifier.picture();
-    // The square is the pixels 6 to 8 of 15, 48 to 71 magnified, its frame two pixels outside.
-    for (const QPoint frame : {QPoint(46, 60), QPoint(47, 60), QPoint(72, 60), QPoint(73, 60),
-                               QPoint(60, 46), QPoint(60, 73)}) {
-        EXPECT_EQ(picture.pixel(frame), qRgb(255, 255, 255)) << frame.x() << "," << frame.y();
+    const struct {
+        int side;
+        Rgb mean;
+        std::vector<QPoint> white;
+        std::vector<QPoint> black;
+        std::vector<QPoint> pattern;
+    } cases[] = {
+        // The square is the pixels 6 to 8 of 15, 48 to 71 magnified. The mean in linear light
+        // of red and green 60, 70 and 80 is 71, not 70.
+        {3,
+         {71, 71, 64},
+         {{46, 60}, {47, 60}, {72, 60}, {73, 60}, {60, 46}, {60, 73}},
+         {{45, 60}, {74, 60}, {60, 45}, {60, 74}, {45, 45}, {74, 74}},
+         {{44, 60}, {48, 60}, {56, 56}, {71, 71}, {75, 60}, {60, 75}}},
+        {15,
+         {84, 84, 64},
+         {{1, 60}, {2, 60}, {117, 60}, {118, 60}, {60, 1}, {60, 118}},
+         {{0, 60}, {119, 60}, {60, 0}, {60, 119}, {0, 0}, {119, 119}},
+         {{3, 60}, {60, 60}, {116, 116}}},
+    };
+    for (const auto &c : cases) {
+        Magnifier magnifier;
+        magnifier.setSampleSide(c.side);
+        magnifier.showPixels(Pattern(), {400, 300}, {0, 0, 1920, 1080}, nullptr);
+        EXPECT_EQ(magnifier.sample(), c.mean) << c.side;
+        const QImage picture = magnifier.picture();
+        for (const QPoint at : c.white) {
+            EXPECT_EQ(picture.pixel(at), qRgb(255, 255, 255))
+                << c.side << ": " << at.x() << "," << at.y();
+        }
+        for (const QPoint at : c.black) {
+            EXPECT_EQ(picture.pixel(at), qRgb(0, 0, 0))
+                << c.side << ": " << at.x() << "," << at.y();
+        }
+        for (const QPoint at : c.pattern) {
+            EXPECT_EQ(picture.pixel(at), qRgb(10 * (at.x() / 8), 10 * (at.y() / 8), 64))
+                << c.side << ": " << at.x() << "," << at.y();
+        }
     }
-    for (const QPoint inside : {QPoint(48, 60), QPoint(56, 56), QPoint(71, 71)}) {
-        EXPECT_EQ(picture.pixel(inside), qRgb(10 * (inside.x() / 8), 10 * (inside.y() / 8), 64))
-            << inside.x() << "," << inside.y();
-    }
-    EXPECT_EQ(picture.pixel(45, 60), qRgb(50, 70, 64)) << "the frame is no wider";
 }
 
 // At the monitor's corner only what lies on it counts: the pixels of the pattern's columns and
