@@ -433,8 +433,9 @@ records_of() {
 }
 
 # Three samples by Shift with a click, Return and Space, then Esc: three records in both logs,
-# each with where it was taken, and the window opens with the last as its input colour. A log
-# that cannot be written ends the pick with its message and leaves the other log whole.
+# each with where it was taken, and the window opens with the last as its input colour; the
+# place in device pixels at every scale factor. A log that cannot be written ends the pick with
+# its message and leaves the other log whole.
 samples() {
     start_x_session 1280x1024x24
     tile_root
@@ -466,6 +467,20 @@ Comment to Log-Write @ 10 20 InClr,10,20,64,4199434,DecHex0A1440"
     "$grabber" close "$window"
     pick_status
 
+    # At scale factors 1.5 and 2 the place is in device pixels, as the pointer's own.
+    for scale in 1.5 2; do
+        start_pick "$scale"
+        move_to 301 203
+        xdotool key shift+Return Escape
+        expect_free "after a sample at scale $scale"
+        window=$(visible_windows 30 --class '^tinctara$' | head -n1)
+        [[ $(records_of ColorSMP.CSV | tail -n1) == \
+            "Comment to Log-Write @ 301 203 InClr,45,203,64,4246317,DecHex2DCB40" ]] ||
+            fail "at scale $scale the sample's record is $(records_of ColorSMP.CSV | tail -n1)"
+        "$grabber" close "$window"
+        pick_status
+    done
+
     mv "$scratch/ColorSMP.CSV" "$scratch/written.csv"
     mkdir "$scratch/ColorSMP.CSV"
     start_pick 1
@@ -478,9 +493,9 @@ Comment to Log-Write @ 10 20 InClr,10,20,64,4199434,DecHex0A1440"
     [[ $(records_of ColorSMP.TXT | tail -n1) == \
         "Comment to Log-Write @ 300 200 InClr,44,200,64,4245548,DecHex2CC840" ]] ||
         fail "the text log's last record is not the sample: $(records_of ColorSMP.TXT | tail -n1)"
-    (($(grep -c '^InClr' <(tr -d '\r' <"$scratch/ColorSMP.TXT")) == 4)) ||
-        fail "the text log holds $(grep -c '^InClr' "$scratch/ColorSMP.TXT") records, not 4"
-    (($(grep -c '^OutClr' <(tr -d '\r' <"$scratch/ColorSMP.TXT")) == 4)) || fail "a record is torn"
+    (($(grep -c '^InClr' <(tr -d '\r' <"$scratch/ColorSMP.TXT")) == 6)) ||
+        fail "the text log holds $(grep -c '^InClr' "$scratch/ColorSMP.TXT") records, not 6"
+    (($(grep -c '^OutClr' <(tr -d '\r' <"$scratch/ColorSMP.TXT")) == 6)) || fail "a record is torn"
     stop_process "$pick_pid"
 }
 
