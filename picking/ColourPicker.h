@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QObject>
-
 #include <QPoint>
 
 class QWidget;
