@@ -10,8 +10,8 @@
 namespace tinctara {
 namespace {
 
-constexpr std::uint32_t Black = 0x000000;
-constexpr std::uint32_t White = 0xffffff;
+constexpr std::uint32_t BlackPixel = 0x000000;
+constexpr std::uint32_t WhitePixel = 0xffffff;
 
 // Pixels of a pattern at device (originX, originY) onwards, as a screen read hands them.
 struct Pixels {
@@ -53,7 +53,7 @@ TEST_P(LinearMeanTest, MeanInLinearLight) {
 }
 
 std::uint32_t Checkerboard(int x, int y) {
-    return (x + y) % 2 == 0 ? White : Black;
+    return (x + y) % 2 == 0 ? WhitePixel : BlackPixel;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeanCase{"CheckerboardFiveWhiteOfNine", Checkerboard, {100, 200, 3, 3}, {0xc5, 0xc5, 0xc5}},
         MeanCase{"CheckerboardFourWhiteOfNine", Checkerboard, {101, 200, 3, 3}, {0xb2, 0xb2, 0xb2}},
         MeanCase{"GreyAndBlackCheckerboard",
-                 [](int x, int y) { return (x + y) % 2 == 0 ? 0x808080U : Black; },
+                 [](int x, int y) { return (x + y) % 2 == 0 ? 0x808080U : BlackPixel; },
                  {104, 204, 6, 6},
                  {0x5c, 0x5c, 0x5c}},
         // Red on the left, blue on the right: each component is half its light.
@@ -81,11 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {101, 201, 15, 15},
                  {0x33, 0x66, 0x99}},
         MeanCase{"OneBrightPixelOfNine",
-                 [](int x, int y) { return x == 110 && y == 210 ? White : Black; },
+                 [](int x, int y) { return x == 110 && y == 210 ? WhitePixel : BlackPixel; },
                  {109, 209, 3, 3},
                  {0x5e, 0x5e, 0x5e}},
         MeanCase{"OneBrightPixelOf225",
-                 [](int x, int y) { return x == 110 && y == 210 ? White : Black; },
+                 [](int x, int y) { return x == 110 && y == 210 ? WhitePixel : BlackPixel; },
                  {103, 203, 15, 15},
                  {0x0e, 0x0e, 0x0e}},
         MeanCase{"OnePixelIsItself", Checkerboard, {108, 208, 1, 1}, {0xff, 0xff, 0xff}},
@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](int, int) { return 0x336699U; },
                  {95, 195, 10, 10},
                  {0x33, 0x66, 0x99}},
-        MeanCase{"NothingHeldIsBlack", [](int, int) { return White; }, {0, 0, 5, 5}, {0, 0, 0}}));
+        MeanCase{
+            "NothingHeldIsBlack", [](int, int) { return WhitePixel; }, {0, 0, 5, 5}, {0, 0, 0}}));
 
 struct SquareCase {
     const char *name;
@@ -137,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
 // At the screen's corner the pixels past it, which a read gives as black, count for nothing:
 // white stays white.
 TEST(LinearMeanAtAnEdge, ClippedSquareIsTheMeanOfWhatLiesOnScreen) {
-    const Pixels pixels =
-        Paint(-7, -7, 15, 15, [](int x, int y) { return x < 0 || y < 0 ? Black : White; });
+    const Pixels pixels = Paint(
+        -7, -7, 15, 15, [](int x, int y) { return x < 0 || y < 0 ? BlackPixel : WhitePixel; });
     EXPECT_EQ(LinearMean(pixels.packed, SampleSquare(0, 0, 15, LeftScreen)), (Rgb{255, 255, 255}));
     EXPECT_EQ(LinearMean(pixels.packed, {-7, -7, 15, 15}), (Rgb{0x91, 0x91, 0x91}))
         << "unclipped, the black would count";
