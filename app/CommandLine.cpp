@@ -4,11 +4,13 @@
 #include "Quoted.h"
 #include "SamplesCommand.h"
 #include "StandardOutput.h"
+#include "picking/MagnifierGeometry.h"
 #include "window/Texts.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace tinctara {
@@ -43,6 +45,16 @@ QCommandLineOption Hidden(QCommandLineOption option) {
 // An option as the user writes it in full, "--pick".
 QString LongName(const QCommandLineOption &option) {
     return QStringLiteral("--") + option.names().last();
+}
+
+// --average's value: one of the pick's sides, written as a plain decimal; 0 for any other text.
+int AverageSide(const QString &text) {
+    bool number = false;
+    const int side = text.toInt(&number);
+    return number && text == QString::number(side) &&
+                   std::ranges::find(SampleSides, side) != std::end(SampleSides)
+               ? side
+               : 0;
 }
 
 } // namespace
@@ -132,6 +144,13 @@ CommandLine::CommandLine(const QStringList &arguments)
                 "Picks the input colour from the screen first, without showing the window: with "
                 "--print prints its line, in the format --format chooses, and exits, otherwise the "
                 "window opens with it. A pick ended without a colour exits with status 4."))),
+      average_("average",
+               CommandLineText(QT_TRANSLATE_NOOP(
+                   "CommandLine",
+                   "With --pick: the colour is the mean in linear light of the square of N x N "
+                   "device pixels around the pointer, N one of 1, 3, 5, 9 and 15, as the keys "
+                   "choose it during the pick (under X11).")),
+               "N"),
       platform_(Hidden(QCommandLineOption("platform", QString(), "name"))),
       display_(Hidden(QCommandLineOption("display", QString(), "name"))) {
     parser_.setApplicationDescription(CommandLineText(QT_TRANSLATE_NOOP(
@@ -147,8 +166,8 @@ CommandLine::CommandLine(const QStringList &arguments)
         "  tinctara --value-red-high 16744448 --print --format vb    # &H000080FF&")));
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOptions({help_, version_, colour_, hex_, value_, valueRedHigh_, rgb_, print_,
-                        format_, listFormats_, contrast_, vision_, samples_, pick_, platform_,
-                        display_});
+                        format_, listFormats_, contrast_, vision_, samples_, pick_, average_,
+                        platform_, display_});
     for (const char *name : QtOptionsWithValue) {
         parser_.addOption(Hidden(QCommandLineOption(name, QString(), "value")));
     }
@@ -169,6 +188,9 @@ CommandLine::CommandLine(const QStringList &arguments)
         reading_ = ReadValueRedHighArgument(parser_.value(valueRedHigh_));
     } else if (parser_.isSet(rgb_)) {
         reading_ = ReadRgbArgument(parser_.value(rgb_));
+    }
+    if (parser_.isSet(average_)) {
+        averageSide_ = AverageSide(parser_.value(average_));
     }
     if (parser_.isSet(contrast_)) {
         contrastReading_ = ReadHexArgument(LongName(contrast_), parser_.value(contrast_));
@@ -227,6 +249,12 @@ QString CommandLine::usageError() const {
     if (parser_.isSet(pick_) && colours > 0) {
         return CommandLineText(PickWithAColourText);
     }
+    if (parser_.isSet(average_) && !parser_.isSet(pick_)) {
+        return CommandLineText(AverageWithoutPickText);
+    }
+    if (parser_.isSet(average_) && AverageSide(parser_.value(average_)) == 0) {
+        return CommandLineText(AverageSideText).arg(Quoted(parser_.value(average_)));
+    }
     if (parser_.isSet(contrast_) && colours == 0) {
         return CommandLineText(ContrastWithoutAColourText);
     }
@@ -245,8 +273,8 @@ QString CommandLine::usageError() const {
 }
 
 std::vector<const QCommandLineOption *> CommandLine::ownOptions() const {
-    return {&colour_, &hex_,         &value_,    &valueRedHigh_, &rgb_,     &print_,
-            &format_, &listFormats_, &contrast_, &vision_,       &samples_, &pick_};
+    return {&colour_,      &hex_,      &value_,  &valueRedHigh_, &rgb_,  &print_,  &format_,
+            &listFormats_, &contrast_, &vision_, &samples_,      &pick_, &average_};
 }
 
 qsizetype CommandLine::given(const QCommandLineOption &option) const {

@@ -40,6 +40,8 @@ public:
     std::string printedLine(Rgb colour) const { return printFormat_.line(colour); }
     // Whether the input colour is to be picked from the screen before the window shows.
     bool picks() const { return parser_.isSet(pick_); }
+    // The side of the square whose mean --average asks the pick for, 0 when not given.
+    int averageSide() const { return averageSide_; }
     // The value of Qt's -platform option, empty when not given.
     QString platform() const { return parser_.value(platform_); }
     // The value of Qt's -display option, empty when not given.
@@ -76,9 +78,11 @@ private:
     QCommandLineOption vision_;
     QCommandLineOption samples_;
     QCommandLineOption pick_;
+    QCommandLineOption average_;
     QCommandLineOption platform_;
     QCommandLineOption display_;
     bool parsed_ = false;
+    int averageSide_ = 0;
     ColourReading reading_;
     // The colour of --contrast, read when one is given.
     ColourReading contrastReading_;

@@ -27,6 +27,13 @@ inline constexpr const char *ListFormatsAloneText = QT_TRANSLATE_NOOP(
     "CommandLine", "--list-formats lists the formats and exits; it cannot go with %1.");
 inline constexpr const char *PickWithAColourText = QT_TRANSLATE_NOOP(
     "CommandLine", "--pick takes the colour from the screen: give no colour option.");
+inline constexpr const char *AverageWithoutPickText =
+    QT_TRANSLATE_NOOP("CommandLine", "--average chooses the square of --pick; give --pick too.");
+// %1: the quoted text.
+inline constexpr const char *AverageSideText =
+    QT_TRANSLATE_NOOP("CommandLine", "--average takes 1, 3, 5, 9 or 15; %1 is none of them.");
+inline constexpr const char *AverageUnavailableText = QT_TRANSLATE_NOOP(
+    "CommandLine", "--average needs X11: the desktop's own pick on Wayland takes one pixel.");
 inline constexpr const char *ContrastWithoutAColourText =
     QT_TRANSLATE_NOOP("CommandLine", "--contrast compares with the colour of a colour option "
                                      "(--colour, --hex, ...): give one.");

@@ -1,5 +1,6 @@
 #include "PickAtStart.h"
 
+#include "CommandLineTexts.h"
 #include "StandardOutput.h"
 
 #include "picking/ColourPicker.h"
@@ -10,8 +11,14 @@
 
 namespace tinctara {
 
-bool PickAtStart(Form1 &window, bool windowFollows) {
+bool PickAtStart(Form1 &window, bool windowFollows, int side) {
     ColourPicker *picker = NewColourPicker(window);
+    // --average 1 on the portal is its own single pixel.
+    if (side != 0 && !picker->chooseSampleSide(side) && side > 1) {
+        WriteErrorLine(TerminalLine(CommandLineText(AverageUnavailableText)));
+        delete picker;
+        return false;
+    }
     window.takePickedColour(*picker);
     if (windowFollows) {
         window.copyPickedColour(*picker);
@@ -30,6 +37,8 @@ bool PickAtStart(Form1 &window, bool windowFollows) {
         taken = true;
         end();
     });
+    // Samples taken before Esc leave the last of them as the input colour.
+    QObject::connect(picker, &ColourPicker::sampled, &loop, [&taken] { taken = true; });
     QObject::connect(picker, &ColourPicker::cancelled, &loop, end);
     QObject::connect(picker, &ColourPicker::failed, &loop, [end](PickFailure reason) {
         WriteErrorLine(TerminalLine(PickFailureText(reason)));

@@ -60,7 +60,7 @@ int main(int argc, char *argv[]) {
     tinctara::Form1 window;
     tinctara::MarkStartup("window made");
     if (command->picks()) {
-        if (!tinctara::PickAtStart(window, !command->prints())) {
+        if (!tinctara::PickAtStart(window, !command->prints(), command->averageSide())) {
             return tinctara::CommandLine::NotPicked;
         }
         if (command->prints()) {

@@ -1,8 +1,10 @@
 // From a pointer motion to the magnifier painted, on a real X server (run it with DISPLAY set,
 // in Xvfb for instance): the 15 x 15 device pixels around the new position read from the root
-// window, the magnifier placed beside the pointer and painted at once, at 8x.
+// window, the sample's mean in linear light for the hovered colour, the magnifier placed beside
+// the pointer and painted at once, at 8x, with the sample's square of the argument's side.
 #include "picking/Magnifier.h"
 #include "picking/MagnifierGeometry.h"
+#include "picking/SampleMean.h"
 #include "picking/X11Screen.h"
 
 #include <QApplication>
@@ -22,6 +24,8 @@ void MotionToPaint(benchmark::State &bench) {
         return;
     }
     Magnifier magnifier;
+    const int side = static_cast<int>(bench.range(0));
+    magnifier.setSampleSide(side);
     const xcb_window_t root = RootOf(connection, magnifier.winId());
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect monitor = DeviceGeometry(screen->geometry(), screen->devicePixelRatio());
@@ -36,6 +40,8 @@ void MotionToPaint(benchmark::State &bench) {
             bench.SkipWithError("the X server refused the pixels");
             return;
         }
+        // The colour the picker hands the preview, as it does at every motion.
+        benchmark::DoNotOptimize(SampleMean(*pixels, pointer, side, monitor));
         magnifier.showPixels(*pixels, pointer, monitor, screen);
         magnifier.repaint();
         // Until the server has taken the painting and the move: a round trip.
@@ -43,7 +49,7 @@ void MotionToPaint(benchmark::State &bench) {
         ++step;
     }
 }
-BENCHMARK(MotionToPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MotionToPaint)->Arg(1)->Arg(15)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tinctara

@@ -4,7 +4,7 @@ class QWidget;
 
 namespace tinctara {
 
-// A window's size and place, kept under the key in ~/.config/tinctara/tinctara.conf between runs.
+// A window's size and place, kept under the key among the settings (Settings.h) between runs.
 void RestoreWindowGeometry(QWidget &window, const char *key);
 void SaveWindowGeometry(const QWidget &window, const char *key);
 

@@ -4,10 +4,20 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPoint>
 
 class QWidget;
 
 namespace tinctara {
+
+// Where a sample was taken: its device position on its X screen's root, the monitor that holds
+// it (1 for the first) where there are several, else 0, and the side of the square whose mean
+// it is.
+struct PickSpot {
+    QPoint at;
+    int monitor = 0;
+    int side = 1;
+};
 
 // Lets the user pick a colour from the screen. A pick ends in exactly one of picked, cancelled
 // or failed; the picker deletes itself once the pick has ended.
@@ -17,6 +27,11 @@ public:
     using QObject::QObject;
 
     virtual void start() = 0;
+    // The side of the square whose mean the pick takes, in place of the one remembered, before
+    // start; false for a picker that takes single pixels only (the portal's).
+    virtual bool chooseSampleSide(int) { return false; }
+    // Ends a pick that takes samples (Shift with a take) as Esc does; what was sampled stays.
+    virtual void stop() {}
 
 signals:
     void picked(const QColor &colour);
@@ -28,6 +43,8 @@ signals:
     // follows it, and says when that showing ends.
     void hovered(const QColor &colour);
     void hoverEnded();
+    // A sample taken while the pick goes on (Shift with a click, Return or Space), with where.
+    void sampled(const QColor &colour, const tinctara::PickSpot &spot);
 };
 
 // The picker the platform allows: where the program may read the screen (X11), one that follows

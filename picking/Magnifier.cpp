@@ -1,8 +1,8 @@
 #include "Magnifier.h"
 
 #include "MagnifierGeometry.h"
-#include "desktop/ColourNameText.h"
-#include "desktop/ColourNotations.h"
+#include "PickingTexts.h"
+#include "SampleMean.h"
 #include "desktop/QtRgb.h"
 #include "model/EdgeContrast.h"
 
@@ -20,7 +20,7 @@ Rgb CentreFrameColour(Rgb centre) {
 Magnifier::Magnifier()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
-      zoom_(DefaultZoom) {
+      zoom_(DefaultZoom), side_(DefaultSampleSide) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Every pixel is painted, so nothing of what lay there before shows through.
@@ -47,16 +47,28 @@ void Magnifier::zoomBy(int notches) {
     }
 }
 
+void Magnifier::setSampleSide(int side) {
+    side_ = side;
+    if (isVisible()) {
+        update();
+    }
+}
+
+Rgb Magnifier::sample() const {
+    return SampleMean(pixels_, pointer_, side_, monitor_);
+}
+
 int Magnifier::captionHeight() const {
-    // RRGGBB over the 24-bit value, over the colour's name.
-    return 3 * fontMetrics().height() + 4;
+    return MagnifierReadoutLines * fontMetrics().height() + 4;
 }
 
 int Magnifier::captionWidth() const {
-    // The widest texts the two lines can hold.
-    return std::max(fontMetrics().horizontalAdvance("DDDDDD"),
-                    fontMetrics().horizontalAdvance("88888888")) +
-           6;
+    int widest = 0;
+    for (const QString &line : WidestReadout().split('\n')) {
+        widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+    }
+    // The colour's name is cut short rather than widening the magnifier.
+    return widest + 6;
 }
 
 void Magnifier::place() {
@@ -83,18 +95,28 @@ QImage Magnifier::picture() const {
     const int side = MagnifierSpan * zoom_;
     QImage picture = pixels_.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                          .convertToFormat(QImage::Format_RGB32);
-    // Around the centre pixel, over its neighbours' edges, so all of the centre shows.
-    const QColor centre = pixels_.pixelColor(MagnifierReach, MagnifierReach);
-    const Rgb frame = CentreFrameColour(RgbFromQColor(centre));
-    const int thickness = std::max(1, zoom_ / 4);
-    const QRect cell(MagnifierReach * zoom_, MagnifierReach * zoom_, zoom_, zoom_);
-    const QColor colour = QColorFromRgb(frame);
-    const QRect outer = cell.adjusted(-thickness, -thickness, thickness, thickness);
+    // Around the sample's square, over its neighbours' edges, so all of the square shows; the
+    // largest square's frame lies over its own edge pixels, the picture holding no more.
+    const Rgb frame = CentreFrameColour(sample());
+    const int thickness = std::max(1, zoom_ / 4) + (side_ > 1 ? 1 : 0);
+    const QRect square =
+        SampleArea(pointer_, side_, monitor_).translated(-ShownPixels(pointer_).topLeft());
+    const QRect cell(square.topLeft() * zoom_, square.size() * zoom_);
+    const QRect outer =
+        cell.adjusted(-thickness, -thickness, thickness, thickness) & picture.rect();
     QPainter painter(&picture);
-    painter.fillRect(outer.left(), outer.top(), outer.width(), thickness, colour);
-    painter.fillRect(outer.left(), cell.bottom() + 1, outer.width(), thickness, colour);
-    painter.fillRect(outer.left(), cell.top(), thickness, cell.height(), colour);
-    painter.fillRect(cell.right() + 1, cell.top(), thickness, cell.height(), colour);
+    auto ring = [&painter, &outer](int width, const QColor &colour) {
+        painter.fillRect(outer.left(), outer.top(), outer.width(), width, colour);
+        painter.fillRect(outer.left(), outer.bottom() - width + 1, outer.width(), width, colour);
+        painter.fillRect(outer.left(), outer.top(), width, outer.height(), colour);
+        painter.fillRect(outer.right() - width + 1, outer.top(), width, outer.height(), colour);
+    };
+    ring(thickness, QColorFromRgb(frame));
+    // A square's frame stands over many pixels: an edge of the other colour keeps it seen
+    // against any of them.
+    if (side_ > 1) {
+        ring(1, QColorFromRgb(CentreFrameColour(frame)));
+    }
     return picture;
 }
 
@@ -111,15 +133,14 @@ void Magnifier::paintEvent(QPaintEvent *) {
     const int spare = static_cast<int>(std::lround(width() * factor)) - magnified.width();
     magnified.setDevicePixelRatio(factor);
     painter.drawImage(QPointF(std::max(0, spare / 2) / factor, 0), magnified);
-    const QColor centre = pixels_.pixelColor(MagnifierReach, MagnifierReach);
-    const ColourNotations notations = NotationsOf(centre);
     const QRect caption(0, height() - captionHeight(), width(), captionHeight());
     painter.setPen(palette().color(QPalette::WindowText));
     // A long name is cut short rather than widening the magnifier as the pointer moves.
-    const QString name = fontMetrics().elidedText(ColourNameText(RgbFromQColor(centre)),
-                                                  Qt::ElideRight, width() - 4);
-    painter.drawText(caption, Qt::AlignCenter,
-                     notations.hex + '\n' + notations.value + '\n' + name);
+    QStringList lines = MagnifierReadout(sample(), pointer_, side_).split('\n');
+    for (QString &line : lines) {
+        line = fontMetrics().elidedText(line, Qt::ElideRight, width() - 4);
+    }
+    painter.drawText(caption, Qt::AlignCenter, lines.join('\n'));
 }
 
 } // namespace tinctara

@@ -13,8 +13,9 @@ namespace tinctara {
 Rgb CentreFrameColour(Rgb centre);
 
 // A small window beside the pointer during a pick: the device pixels around the pointer,
-// magnified without smoothing, a frame around the one under the pointer, and its RRGGBB and
-// 24-bit value as the window's boxes write them. It stays above every window, takes neither
+// magnified without smoothing, a frame around the square of the sample (the pixel under the
+// pointer, or the mean of a square around it), and the readout of the sample's colour, the
+// pointer's position and the square's side. It stays above every window, takes neither
 // focus nor input, and is placed so that it never covers the pixels it shows.
 class Magnifier : public QWidget {
     Q_OBJECT
@@ -27,6 +28,11 @@ public:
     // The wheel: so many notches larger (positive) or smaller.
     void zoomBy(int notches);
     int zoom() const { return zoom_; }
+    // The side of the square whose mean is the sample, one of SampleSides.
+    void setSampleSide(int side);
+    int sampleSide() const { return side_; }
+    // The sample's colour: the mean of the square's pixels that lie on the monitor.
+    Rgb sample() const;
     // The magnified picture with its frame, in device pixels, as painted.
     QImage picture() const;
     // Whether the magnifier is on the screen over any of the area (device pixels).
@@ -42,6 +48,7 @@ private:
     int captionWidth() const;
 
     int zoom_;
+    int side_;
     QImage pixels_;
     QPoint pointer_;
     QRect monitor_;

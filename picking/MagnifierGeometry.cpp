@@ -1,5 +1,7 @@
 #include "MagnifierGeometry.h"
 
+#include "model/AreaMean.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -11,6 +13,27 @@ int ZoomAfterNotches(int zoom, int notches) {
     const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(ZoomSteps) + notches, 0,
                                                   std::size(ZoomSteps) - 1);
     return ZoomSteps[index];
+}
+
+int SampleSideAfterSteps(int side, int steps) {
+    const auto *at = std::find(std::begin(SampleSides), std::end(SampleSides), side);
+    if (at == std::end(SampleSides)) {
+        return DefaultSampleSide;
+    }
+    const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(SampleSides) + steps, 0,
+                                                  std::size(SampleSides) - 1);
+    return SampleSides[index];
+}
+
+int SampleSideOfDigit(int digit) {
+    return digit >= 1 && digit <= std::ssize(SampleSides) ? SampleSides[digit - 1] : 0;
+}
+
+QRect SampleArea(QPoint pointer, int side, QRect screen) {
+    const PixelRect area =
+        SampleSquare(pointer.x(), pointer.y(), side,
+                     {screen.left(), screen.top(), screen.width(), screen.height()});
+    return {area.left, area.top, area.width, area.height};
 }
 
 QPoint DevicePixelAt(QPointF global, QPoint screenOrigin, qreal factor) {

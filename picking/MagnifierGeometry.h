@@ -23,6 +23,20 @@ inline constexpr int ZoomSteps[] = {4, 5, 6, 8, 10, 12, 16, 20};
 // The zoom so many wheel notches away (positive: larger), held within the steps.
 int ZoomAfterNotches(int zoom, int notches);
 
+// The sides of the square whose mean a pick takes, device pixels: + and - step through them, the
+// digits 1 to 5 choose them in this order. The largest is all the magnifier shows.
+inline constexpr int SampleSides[] = {1, 3, 5, 9, 15};
+inline constexpr int DefaultSampleSide = 1;
+
+// The side so many steps away (positive: larger), held within the sides; a side that is none of
+// them is the default's.
+int SampleSideAfterSteps(int side, int steps);
+// The side the digit chooses, 0 for a digit that chooses none.
+int SampleSideOfDigit(int digit);
+
+// The square of side device pixels around the pointer that lies on the screen (device pixels).
+QRect SampleArea(QPoint pointer, int side, QRect screen);
+
 // The device pixel that a position given in device-independent pixels falls on, on a screen
 // whose top-left corner is the same in both and whose device pixels are factor times finer.
 QPoint DevicePixelAt(QPointF global, QPoint screenOrigin, qreal factor);

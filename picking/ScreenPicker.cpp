@@ -2,7 +2,10 @@
 
 #include "Magnifier.h"
 #include "MagnifierGeometry.h"
+#include "SampleMean.h"
 #include "X11Screen.h"
+#include "desktop/QtRgb.h"
+#include "desktop/Settings.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -26,6 +29,15 @@ constexpr int WheelNotch = 120;
 
 // Time enough for a window that the magnifier or a closing menu uncovers to paint itself again.
 constexpr int UncoveredRepaintMs = 40;
+
+// How long a grab that another program holds is tried again, and how often: long enough for a
+// desktop to let go of the keys of the shortcut that started the pick, short enough not to keep
+// a user waiting for the refusal.
+constexpr int GrabPatienceMs = 500;
+constexpr int GrabRetryMs = 20;
+
+// The sample's side, as the last pick left it.
+constexpr const char *SampleSideKey = "pick/sampleSide";
 
 // Off X11, where Qt's own grab follows the pointer: its device pixel on the screen that holds it.
 RootPoint PlaceAt(QPointF global) {
@@ -62,6 +74,10 @@ void ScreenPicker::start() {
     running_ = true;
     // Made here, not at start-up, and gone with the pick.
     magnifier_ = std::make_unique<Magnifier>();
+    if (side_ == 0) {
+        side_ = SampleSideAfterSteps(StoredSetting(SampleSideKey).toInt(), 0);
+    }
+    magnifier_->setSampleSide(side_);
     connection_ = X11Connection();
     if (connection_ != nullptr) {
         startOnX11();
@@ -73,9 +89,22 @@ void ScreenPicker::start() {
 void ScreenPicker::startOnX11() {
     // The magnifier's window, made without showing it, lies on the program's own X screen.
     ownRoot_ = RootOf(connection_, magnifier_->winId());
+    grabPatience_.setRemainingTime(GrabPatienceMs);
+    grab();
+}
+
+void ScreenPicker::grab() {
+    if (!running_) {
+        return;
+    }
     grabs_ = std::make_unique<X11Grabs>(connection_, ownRoot_);
     if (!grabs_->held()) {
-        fail(PickFailure::GrabRefused);
+        grabs_.reset();
+        if (grabPatience_.hasExpired()) {
+            fail(PickFailure::GrabRefused);
+        } else {
+            QTimer::singleShot(GrabRetryMs, this, &ScreenPicker::grab);
+        }
         return;
     }
     // The server's own device rectangles: Qt's screens give sizes in device-independent pixels,
@@ -129,6 +158,25 @@ const ScreenPicker::Monitor *ScreenPicker::monitorHolding(QPoint device) const {
         std::find_if(monitors_.begin(), monitors_.end(),
                      [device](const Monitor &m) { return m.device.contains(device); });
     return monitor != monitors_.end() ? &*monitor : nullptr;
+}
+
+QRect ScreenPicker::screenOf(RootPoint place) const {
+    if (const Monitor *monitor = place.root == ownRoot_ ? monitorHolding(place.at) : nullptr) {
+        return monitor->device;
+    }
+    return connection_ != nullptr ? RootArea(connection_, place.root) : QRect();
+}
+
+QColor ScreenPicker::sampleOf(const QImage &pixels, RootPoint place) const {
+    return QColorFromRgb(SampleMean(pixels, place.at, side_, screenOf(place)));
+}
+
+PickSpot ScreenPicker::spotOf(RootPoint place) const {
+    const Monitor *monitor = place.root == ownRoot_ ? monitorHolding(place.at) : nullptr;
+    const int number = monitor != nullptr && monitors_.size() > 1
+                           ? static_cast<int>(monitor - monitors_.data()) + 1
+                           : 0;
+    return {place.at, number, side_};
 }
 
 std::variant<QImage, PickFailure> ScreenPicker::pixelsAround(RootPoint place) const {
@@ -256,28 +304,37 @@ void ScreenPicker::refresh() {
     // The grabber shows the preview: over it, it shows its own colour, which is what is read.
     if (!onPreview(ShownPixels(place_.at))) {
         hovering_ = true;
-        emit hovered(pixels.pixelColor(MagnifierReach, MagnifierReach));
+        emit hovered(sampleOf(pixels, place_));
     }
 }
 
-void ScreenPicker::take(bool copy) {
+void ScreenPicker::take(Take how) {
     if (place_.root == ownRoot_ && monitorHolding(place_.at) == nullptr) {
         return;
     }
     // Read afresh, once neither the magnifier nor the preview stands between the screen and
-    // the read: the pixel the pointer is over now, whatever the magnifier last showed.
+    // the read: the pixels the pointer is over now, whatever the magnifier last showed.
     if (!readyToRead()) {
-        takeAsked_ = copy;
+        takeAsked_ = how;
         return;
     }
+    takeAsked_.reset();
     const std::variant<QImage, PickFailure> read = pixelsAround(place_);
     if (const auto *failure = std::get_if<PickFailure>(&read)) {
         fail(*failure);
         return;
     }
-    const QColor colour = std::get<QImage>(read).pixelColor(MagnifierReach, MagnifierReach);
+    const QColor colour = sampleOf(std::get<QImage>(read), place_);
+    if (how == Take::Sample) {
+        emit sampled(colour, spotOf(place_));
+        // What the sample was told to may have ended the pick.
+        if (running_) {
+            refresh();
+        }
+        return;
+    }
     release();
-    if (copy) {
+    if (how == Take::Copy) {
         emit copyAsked(colour);
     }
     emit picked(colour);
@@ -294,10 +351,26 @@ void ScreenPicker::key(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        take(false);
+        take(modifiers.testFlag(Qt::ShiftModifier) ? Take::Sample : Take::Plain);
         return;
     case Qt::Key_C:
-        take(true);
+        take(Take::Copy);
+        return;
+    // + on the keyboards where it shares its key with =, which the key's own symbol names.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+        // With Ctrl they are no sample's.
+        if (!modifiers.testFlag(Qt::ControlModifier)) {
+            chooseSide(SampleSideAfterSteps(side_, key == Qt::Key_Minus ? -1 : 1));
+        }
+        return;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+        chooseSide(SampleSideOfDigit(key - Qt::Key_0));
         return;
     case Qt::Key_Left:
         by = {-step, 0};
@@ -322,6 +395,17 @@ void ScreenPicker::key(int key, Qt::KeyboardModifiers modifiers) {
         WarpPointer(connection_, to);
     }
     follow(to);
+}
+
+void ScreenPicker::chooseSide(int side) {
+    if (side == side_) {
+        return;
+    }
+    side_ = side;
+    magnifier_->setSampleSide(side);
+    StoreSetting(SampleSideKey, side);
+    // The hovered colour is the new square's.
+    follow(place_);
 }
 
 bool ScreenPicker::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) {
@@ -353,7 +437,7 @@ bool ScreenPicker::nativeEventFilter(const QByteArray &eventType, void *message,
         const auto *button = reinterpret_cast<const xcb_button_release_event_t *>(event);
         place_ = {button->root, {button->root_x, button->root_y}};
         if (button->detail == 1) {
-            take(false);
+            take((button->state & XCB_MOD_MASK_SHIFT) != 0 ? Take::Sample : Take::Plain);
         } else if (button->detail == 3) {
             release();
             emit cancelled();
@@ -380,7 +464,7 @@ bool ScreenPicker::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
-            take(false);
+            take(mouse->modifiers().testFlag(Qt::ShiftModifier) ? Take::Sample : Take::Plain);
         } else if (mouse->button() == Qt::RightButton) {
             release();
             emit cancelled();
@@ -407,6 +491,18 @@ bool ScreenPicker::eventFilter(QObject *watched, QEvent *event) {
     // The pick owns the pointer and the keys until it ends: no click, menu, drag or shortcut.
     event->accept();
     return true;
+}
+
+bool ScreenPicker::chooseSampleSide(int side) {
+    side_ = SampleSideAfterSteps(side, 0);
+    return true;
+}
+
+void ScreenPicker::stop() {
+    if (running_) {
+        release();
+        emit cancelled();
+    }
 }
 
 void ScreenPicker::fail(PickFailure reason) {

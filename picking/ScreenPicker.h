@@ -25,12 +25,15 @@ class X11Keys;
 // Picks a colour from the screen where the program may read it (X11): the pointer becomes a
 // cross everywhere, a magnifier beside it shows the device pixels around it and the colour
 // under it is hovered; a left click, Return, Enter or Space takes that colour, C or Ctrl+C
-// takes it and asks for it on the clipboard too, the arrow keys move the pointer by one device
-// pixel (with Shift by ten), the wheel zooms, and Esc or the right button gives up and leaves
-// everything as it was. Under X11 the pointer, the keys and the pixels are the X server's own,
-// in device pixels; elsewhere (the offscreen platform) the grabber's events and Qt's screen.
-// Nothing of the pick's own stands between the screen and a read: not the magnifier, not the
-// grabber's preview, not the swatch menu that started it, which are gone before the read.
+// takes it and asks for it on the clipboard too, Shift with a click, Return, Enter or Space
+// takes it as a sample and goes on, the arrow keys move the pointer by one device pixel (with
+// Shift by ten), + and - or the digits 1 to 5 choose the square whose mean in linear light is
+// the colour (remembered for the next pick), the wheel zooms, and Esc or the right button ends
+// the pick and leaves everything as it was, but for the samples taken. Under X11 the pointer, the
+// keys and the pixels are the X server's own, in device pixels; elsewhere (the offscreen platform)
+// the grabber's events and Qt's screen. Nothing of the pick's own stands between the screen and a
+// read: not the magnifier, not the grabber's preview, not the swatch menu that started it, which
+// are gone before the read.
 class ScreenPicker : public ColourPicker, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -40,6 +43,8 @@ public:
     ~ScreenPicker() override;
 
     void start() override;
+    bool chooseSampleSide(int side) override;
+    void stop() override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -47,7 +52,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // How a take ends: the pick with the colour, the same asking for the clipboard too, or
+    // neither, the colour a sample and the pick going on.
+    enum class Take { Plain, Copy, Sample };
+
     void startOnX11();
+    // Both grabs, tried again for a moment while another program still holds one: a pick
+    // started from a desktop shortcut begins while the desktop holds the keys.
+    void grab();
     void startOnGrabber();
     // The latest pointer position, shown once the events already waiting are handled.
     void follow(RootPoint place);
@@ -63,6 +75,7 @@ private:
     // be read there now, else a refresh comes when it may.
     bool readyToRead();
     void key(int key, Qt::KeyboardModifiers modifiers);
+    void chooseSide(int side);
     // The pixels around the place, device pixels, or why the screen cannot be read.
     std::variant<QImage, PickFailure> pixelsAround(RootPoint place) const;
     // A monitor of the program's own X screen: its device pixels, and Qt's screen for it, on
@@ -73,7 +86,12 @@ private:
     };
     // The monitor that holds the device point, if any.
     const Monitor *monitorHolding(QPoint device) const;
-    void take(bool copy);
+    // The device pixels a sample at the place is clipped to: its monitor, or its X screen's root.
+    QRect screenOf(RootPoint place) const;
+    // The colour of a sample at the place, from the pixels around it.
+    QColor sampleOf(const QImage &pixels, RootPoint place) const;
+    PickSpot spotOf(RootPoint place) const;
+    void take(Take how);
     void fail(PickFailure reason);
     // Gives the pointer and the keys back, removes the magnifier, ends the hover and lets the
     // picker go: all before the pick's end is told, so that what follows it finds everything
@@ -93,8 +111,12 @@ private:
     RootPoint place_;
     QTimer refreshSoon_;
     QDeadlineTimer settled_;
-    // A take asked for while the screen settles, and whether it copies.
-    std::optional<bool> takeAsked_;
+    // Until when a grab another program holds is tried again.
+    QDeadlineTimer grabPatience_;
+    // A take asked for while the screen settles, and how it ends.
+    std::optional<Take> takeAsked_;
+    // The side of the sample's square; one chosen before the start holds over the remembered.
+    int side_ = 0;
     bool hovering_ = false;
     bool running_ = false;
 };

@@ -290,6 +290,20 @@ Qt::Key X11Keys::keyOf(const xcb_key_press_event_t &press) const {
         return Qt::Key_Down;
     case 0x0063: // c
         return Qt::Key_C;
+    case 0x002b: // plus
+    case 0xffab: // KP_Add
+        return Qt::Key_Plus;
+    case 0x003d: // equal, which holds + on some keyboards
+        return Qt::Key_Equal;
+    case 0x002d: // minus
+    case 0xffad: // KP_Subtract
+        return Qt::Key_Minus;
+    case 0x0031: // 1 to 5
+    case 0x0032:
+    case 0x0033:
+    case 0x0034:
+    case 0x0035:
+        return static_cast<Qt::Key>(Qt::Key_1 + (symbols_[index] - 0x0031));
     default:
         return Qt::Key_unknown;
     }

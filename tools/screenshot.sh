@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# screenshot.sh [-w] [-c RRGGBB] [-l LOG] [-s] [-v] [-m] [-e] [-f] BINARY OUT.png [DELAY]: opens
+# screenshot.sh [-w] [-c RRGGBB] [-l LOG] [-s] [-v] [-m] [-p] [-e] [-f] BINARY OUT.png [DELAY]: opens
 # the program in a fresh Xvfb with openbox and saves a screenshot of the whole screen to OUT.png,
 # for looking at the window as a user would see it. With -w only the program's window in its
 # frame; with -c the window first takes that colour as hex text (Alt+F) and Black Tune (Alt+B)
 # copies it to the output side. -l starts the program beside a copy of LOG as its ColorSMP.CSV;
 # -s opens the Samples window (Ctrl+L) and shoots it in its frame instead, -v the Vision window
 # (Ctrl+E), -e the Samples window's Export dialog (Alt+E) over it, on the whole screen; -m opens
-# the input swatch's menu and shoots the whole screen. The program speaks the caller's language:
+# the input swatch's menu and shoots the whole screen, -p picks from it with the 9 x 9 square
+# over the hex box's text and shoots the magnifier there. The program speaks the caller's language:
 # LANGUAGE=de bash tools/screenshot.sh -m ... The desktop's dark theme, with
 # Qt's GTK platform theme installed (qt6-gtk-platformtheme, which no test needs):
 #     QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark bash tools/screenshot.sh -s ...
@@ -15,9 +16,9 @@
 # -f:
 #     bash tools/screenshot.sh -f -w -c FF8000 build/release/app/tinctara data/screenshots/main-window.png
 set -euo pipefail
-usage="usage: $0 [-w] [-c RRGGBB] [-l LOG] [-s] [-v] [-m] [-e] [-f] BINARY OUT.png [DELAY]"
-window_only=0 colour='' log='' samples=0 vision=0 menu=0 export=0 force=0
-while getopts wc:l:svmef option; do
+usage="usage: $0 [-w] [-c RRGGBB] [-l LOG] [-s] [-v] [-m] [-p] [-e] [-f] BINARY OUT.png [DELAY]"
+window_only=0 colour='' log='' samples=0 vision=0 menu=0 pick=0 export=0 force=0
+while getopts wc:l:svmpef option; do
     case $option in
     w) window_only=1 ;;
     c) colour=$OPTARG ;;
@@ -25,6 +26,7 @@ while getopts wc:l:svmef option; do
     s) samples=1 ;;
     v) vision=1 ;;
     m) menu=1 ;;
+    p) menu=1 pick=1 ;;
     e) samples=1 export=1 ;;
     f) force=1 ;;
     *)
@@ -95,6 +97,13 @@ elif ((menu)); then
     # The input swatch's middle at the start-up size: grid column 2, row 7.5, in client pixels.
     timeout 10 xdotool mousemove --sync --window "$window" 209 206 click 3
     sleep "$delay"
+    if ((pick)); then
+        timeout 10 xdotool key p
+        sleep "$delay"
+        timeout 10 xdotool mousemove --window "$window" 283 96
+        timeout 10 xdotool key 4
+        sleep "$delay"
+    fi
     timeout 30 import -window root "$out"
 elif ((vision)); then
     timeout 10 xdotool windowactivate --sync "$window" key ctrl+e

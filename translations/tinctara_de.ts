@@ -863,6 +863,22 @@ Beispiele, jeweils mit ihrer Ausgabe:
         <source>--vision shows the contrast of --contrast under each vision; give --contrast too.</source>
         <translation>--vision zeigt den Kontrast von --contrast für jedes Farbsehen; geben Sie auch --contrast an.</translation>
     </message>
+    <message>
+        <source>With --pick: the colour is the mean in linear light of the square of N x N device pixels around the pointer, N one of 1, 3, 5, 9 and 15, as the keys choose it during the pick (under X11).</source>
+        <translation>Mit --pick: die Farbe ist das Mittel in linearem Licht des Quadrats von N x N Gerätepixeln um den Zeiger, N eines von 1, 3, 5, 9 und 15, wie die Tasten es während der Auswahl wählen (unter X11).</translation>
+    </message>
+    <message>
+        <source>--average chooses the square of --pick; give --pick too.</source>
+        <translation>--average wählt das Quadrat von --pick; geben Sie auch --pick an.</translation>
+    </message>
+    <message>
+        <source>--average takes 1, 3, 5, 9 or 15; %1 is none of them.</source>
+        <translation>--average nimmt 1, 3, 5, 9 oder 15; %1 ist nichts davon.</translation>
+    </message>
+    <message>
+        <source>--average needs X11: the desktop&apos;s own pick on Wayland takes one pixel.</source>
+        <translation>--average braucht X11: die Auswahl des Desktops unter Wayland nimmt ein Pixel.</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1502,6 +1518,22 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
         <translation>Lesarten</translation>
     </message>
     <message>
+        <source>While picking: + and -, or 1 to 5</source>
+        <translation>Beim Auswählen: + und - oder 1 bis 5</translation>
+    </message>
+    <message>
+        <source>take the mean of 1 x 1, 3 x 3, 5 x 5, 9 x 9 or 15 x 15 pixels</source>
+        <translation>das Mittel von 1 x 1, 3 x 3, 5 x 5, 9 x 9 oder 15 x 15 Pixeln nehmen</translation>
+    </message>
+    <message>
+        <source>While picking: Shift with a click, Return or Space</source>
+        <translation>Beim Auswählen: Umschalt mit Klick, Eingabe oder Leertaste</translation>
+    </message>
+    <message>
+        <source>write the colour to both logs and go on picking</source>
+        <translation>die Farbe in beide Protokolle schreiben und weiter auswählen</translation>
+    </message>
+    <message>
         <source>Readings of %1</source>
         <extracomment>%1: the number read in more than one way, &quot;33023&quot;</extracomment>
         <translation>Lesarten von %1</translation>
@@ -1721,6 +1753,15 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
     <message>
         <source>デスクトップポータルから色を受け取れません no colour from the desktop portal</source>
         <translation>Keine Farbe vom Desktop-Portal</translation>
+    </message>
+    <message>
+        <source>1 pixel</source>
+        <translation>1 Pixel</translation>
+    </message>
+    <message>
+        <source>mean of %1 × %1</source>
+        <extracomment>The mean colour of a square of %1 by %1 device pixels around the pointer.</extracomment>
+        <translation>Mittel aus %1 × %1</translation>
     </message>
 </context>
 <context>

@@ -863,6 +863,22 @@ Qt 自身のオプション (-platform、-style など) も使えます。プロ
         <source>--vision shows the contrast of --contrast under each vision; give --contrast too.</source>
         <translation>--vision は --contrast のコントラストを色覚ごとに示します。--contrast も指定してください。</translation>
     </message>
+    <message>
+        <source>With --pick: the colour is the mean in linear light of the square of N x N device pixels around the pointer, N one of 1, 3, 5, 9 and 15, as the keys choose it during the pick (under X11).</source>
+        <translation>--pick とともに: 色はポインターの周りの N x N デバイスピクセルの正方形の線形光での平均です。N は 1、3、5、9、15 のいずれかで、取得中にキーで選ぶのと同じです (X11)。</translation>
+    </message>
+    <message>
+        <source>--average chooses the square of --pick; give --pick too.</source>
+        <translation>--average は --pick の正方形を選びます。--pick も指定してください。</translation>
+    </message>
+    <message>
+        <source>--average takes 1, 3, 5, 9 or 15; %1 is none of them.</source>
+        <translation>--average は 1、3、5、9、15 のいずれかを取ります。%1 はそのどれでもありません。</translation>
+    </message>
+    <message>
+        <source>--average needs X11: the desktop&apos;s own pick on Wayland takes one pixel.</source>
+        <translation>--average には X11 が必要です。Wayland ではデスクトップ自身の取得が 1 ピクセルを取ります。</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1502,6 +1518,22 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
         <translation>読み方</translation>
     </message>
     <message>
+        <source>While picking: + and -, or 1 to 5</source>
+        <translation>取得中: + と -、または 1 から 5</translation>
+    </message>
+    <message>
+        <source>take the mean of 1 x 1, 3 x 3, 5 x 5, 9 x 9 or 15 x 15 pixels</source>
+        <translation>1 x 1、3 x 3、5 x 5、9 x 9、15 x 15 ピクセルの平均を取る</translation>
+    </message>
+    <message>
+        <source>While picking: Shift with a click, Return or Space</source>
+        <translation>取得中: Shift を押しながらクリック、Return、Space</translation>
+    </message>
+    <message>
+        <source>write the colour to both logs and go on picking</source>
+        <translation>色を両方のログに書いて取得を続ける</translation>
+    </message>
+    <message>
         <source>Readings of %1</source>
         <extracomment>%1: the number read in more than one way, &quot;33023&quot;</extracomment>
         <translation>%1 の読み方</translation>
@@ -1719,6 +1751,15 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
     <message>
         <source>デスクトップポータルから色を受け取れません no colour from the desktop portal</source>
         <translation>デスクトップポータルから色を受け取れません</translation>
+    </message>
+    <message>
+        <source>1 pixel</source>
+        <translation>1 ピクセル</translation>
+    </message>
+    <message>
+        <source>mean of %1 × %1</source>
+        <extracomment>The mean colour of a square of %1 by %1 device pixels around the pointer.</extracomment>
+        <translation>%1×%1 の平均</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,8 @@
 
 namespace tinctara {
 
-ColourIntake::ColourIntake(QWidget &window) : QObject(&window), window_(window) {}
+ColourIntake::ColourIntake(QWidget &window, SampleLogging logSample)
+    : QObject(&window), window_(window), logSample_(std::move(logSample)) {}
 
 void ColourIntake::pickFromScreen(ColourSwatch &preview) {
     ColourPicker *picker = NewColourPicker(preview);
@@ -30,6 +31,16 @@ void ColourIntake::pickFromScreen(ColourSwatch &preview) {
 void ColourIntake::takePick(ColourPicker &picker) {
     connect(&picker, &ColourPicker::picked, this,
             [this](const QColor &colour) { emit arrived(RgbFromQColor(colour), Source::Pick); });
+    connect(&picker, &ColourPicker::sampled, this,
+            [this, &picker](const QColor &colour, const PickSpot &spot) {
+                const QStringList failures = logSample_(RgbFromQColor(colour), spot);
+                if (!failures.isEmpty()) {
+                    picker.stop();
+                    for (const QString &message : failures) {
+                        ShowMessage(&window_, message);
+                    }
+                }
+            });
 }
 
 void ColourIntake::copyPick(ColourPicker &picker) {

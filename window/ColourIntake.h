@@ -6,7 +6,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QDropEvent;
@@ -17,6 +19,10 @@ namespace tinctara {
 class ColourPicker;
 class ColourSwatch;
 class SamplesWindow;
+struct PickSpot;
+
+// Takes a pick's sample into the log; the messages of what failed, none when it was written.
+using SampleLogging = std::function<QStringList(Rgb colour, const PickSpot &spot)>;
 
 // Every colour that comes into the window from outside: picked from the screen, pasted, dropped,
 // chosen in the menu of a number's readings or in the Samples window. Each leaves by arrived, as
@@ -28,11 +34,12 @@ class ColourIntake : public QObject {
 public:
     enum class Source { Pick, Paste, Drop, Reading, Samples };
 
-    explicit ColourIntake(QWidget &window);
+    ColourIntake(QWidget &window, SampleLogging logSample);
 
     // A pick from the screen; the swatch shows the colour under the pointer while it follows it.
     void pickFromScreen(ColourSwatch &preview);
-    // The pick's colour arrives.
+    // The pick's colour arrives, and each sample it takes goes to the log; a sample that cannot
+    // be written ends the pick, and its messages show once the pick has let the screen go.
     void takePick(ColourPicker &picker);
     // The pick's colour is copied as RRGGBB when the user asks; the window holds the clipboard
     // for as long as it is open.
@@ -54,6 +61,7 @@ private:
                     const char *refusal, Source source);
 
     QWidget &window_;
+    SampleLogging logSample_;
     // The reading of a number that the user chose last, offered first the next time.
     NumberReading lastNumberReading_ = NumberReading::RedLow;
 };

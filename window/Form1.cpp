@@ -18,6 +18,8 @@
 #include "model/HexText.h"
 #include "model/InputNotations.h"
 #include "model/NumberText.h"
+#include "picking/ColourPicker.h"
+#include "samplelog/SampleComment.h"
 #include "samples/SamplesWindow.h"
 #include "vision/VisionTexts.h"
 #include "vision/VisionWindow.h"
@@ -73,12 +75,13 @@ auto NotificationOf(const QCheckBox *) {
 Form1::Form1(SampleLogWriter sampleLog, QWidget *parent)
     : QWidget(parent), sampleLog_(std::move(sampleLog)) {
     // Made in the body: a child's arrival reaches Form1::event, which reads the members.
-    intake_ = new ColourIntake(*this);
+    intake_ = new ColourIntake(
+        *this, [this](Rgb colour, const PickSpot &spot) { return logSample(colour, spot); });
     createControls();
     Form_Load();
     // Every colour from outside takes the path of typed hex text.
     connect(intake_, &ColourIntake::arrived, this, [this](Rgb colour) {
-        enterHexColour(QString::fromStdString(WriteColour(ColourForm::Hex, colour)));
+        enterColour(colour);
         TellResult(InCLRPIC, InputColourToldText(InputRgb(state_)));
     });
     // No access key of the window's captions is Ctrl+L; a shortcut of its own leaves them all.
@@ -227,6 +230,10 @@ void Form1::enterHexColour(const QString &hexText) {
     BTN_FF_Click();
 }
 
+void Form1::enterColour(Rgb colour) {
+    enterHexColour(QString::fromStdString(WriteColour(ColourForm::Hex, colour)));
+}
+
 void Form1::openSwatchMenu(const ColourSwatch &swatch, QPoint globalPosition, bool fromKeyboard) {
     OpenSwatchMenu(*this, swatch.accessibleName(), swatch.colour(), swatch.contrastLine(),
                    {[this] { intake_->pickFromScreen(*InCLRPIC); },
@@ -363,19 +370,32 @@ void Form1::WriteFileBTN_Click() {
     // a failure message is up.
     const ColorState pressed = state_;
     showWrittenNote(false);
-    bool written = true;
+    const QStringList failures = appendToLogs(pressed, CommentTXT->text().toStdString());
+    for (const QString &message : failures) {
+        ShowMessage(this, message);
+    }
+    showWrittenNote(failures.isEmpty());
+}
+
+QStringList Form1::appendToLogs(const ColorState &colours, const std::string &comment) {
+    QStringList failures;
     for (const char *fileName : {"ColorSMP.TXT", SamplesLogName}) {
-        const std::optional<SampleLogFailure> failure =
-            sampleLog_.AppendFile(pressed, CommentTXT->text().toStdString(), fileName);
-        written = written && !failure;
-        if (failure) {
-            const QString message = SampleLogFailureText(*failure);
+        if (const std::optional<SampleLogFailure> failure =
+                sampleLog_.AppendFile(colours, comment, fileName)) {
+            failures.append(SampleLogFailureText(*failure));
             // A user who started the program from a terminal sees it there as well.
-            std::fprintf(stderr, "%s\n", TerminalLine(message).toUtf8().constData());
-            ShowMessage(this, message);
+            std::fprintf(stderr, "%s\n", TerminalLine(failures.back()).toUtf8().constData());
         }
     }
-    showWrittenNote(written);
+    return failures;
+}
+
+QStringList Form1::logSample(Rgb colour, const PickSpot &spot) {
+    enterColour(colour);
+    ColorState sample = state_;
+    BrightCalcAndTransRate(sample, brightReading());
+    return appendToLogs(sample, SampleComment(CommentTXT->text().toStdString(),
+                                              {spot.at.x(), spot.at.y(), spot.monitor, spot.side}));
 }
 
 void Form1::showWrittenNote(bool written) {

@@ -39,11 +39,13 @@
 #include <QPoint>
 #include <QSize>
 #include <QSizeF>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 #include <span>
+#include <string>
 
 class QCheckBox;
 class QLineEdit;
@@ -56,6 +58,7 @@ class ColourIntake;
 class ColourPicker;
 class ColourSwatch;
 struct ControlPlacement;
+struct PickSpot;
 class SamplesWindow;
 class VisionWindow;
 
@@ -128,12 +131,21 @@ private:
     void BrightBTN_Click();
     void BrightLogCHK_Click();
     void WriteFileBTN_Click();
+    // Appends the record of the colours with the comment to both logs, as Write to Log does;
+    // each failure's message, also on stderr, and none when both were written.
+    QStringList appendToLogs(const ColorState &colours, const std::string &comment);
+    // A sample picked from the screen: it becomes the input colour as a pick does, and its
+    // record, with the output the slider and mode give it and where it was taken in the comment,
+    // goes to both logs. The failures' messages, which the caller shows once the pick has ended.
+    QStringList logSample(Rgb colour, const PickSpot &spot);
     // The brief note at Write to Log that both records were written, or none after a failure.
     void showWrittenNote(bool written);
     // What the brightness formulas read from the slider and the check box.
     BrightReading brightReading() const;
     // Sets BrightSLD to the position, and works the output out also where it already stands.
     void moveBrightSLD(int position);
+    // A colour from outside as its hex text.
+    void enterColour(Rgb colour);
     // The steps every convert button runs after its conversion.
     void refreshInputSide();
 

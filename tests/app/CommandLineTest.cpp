@@ -132,6 +132,10 @@ Options:
                         format --format chooses, and exits, otherwise the window
                         opens with it. A pick ended without a colour exits with
                         status 4.
+  --average <N>         With --pick: the colour is the mean in linear light of
+                        the square of N x N device pixels around the pointer, N
+                        one of 1, 3, 5, 9 and 15, as the keys choose it during
+                        the pick (under X11).
 )";
 // A hex text refused with the window's message, after the option and the text quoted.
 std::string HexRefusal(const std::string &optionAndText, const char *message) {
@@ -140,6 +144,9 @@ std::string HexRefusal(const std::string &optionAndText, const char *message) {
 // A command the program does not take: the reason, then where to read the usage.
 std::string UsageError(const std::string &message) {
     return "tinctara: " + message + "\nTry 'tinctara --help'.\n";
+}
+std::string AverageRefused(const std::string &quoted) {
+    return UsageError("--average takes 1, 3, 5, 9 or 15; " + quoted + " is none of them.");
 }
 // 100 000 characters, of which a message quotes the first 60.
 const QString Huge = QString(100000, QLatin1Char('7'));
@@ -464,6 +471,40 @@ INSTANTIATE_TEST_SUITE_P(
             "PickWithAColour", {"--pick", "--hex", "ff8000", "--print"}, "", PickWithAColour, 2},
         Invocation{"PickWithAValue", {"--value", "1", "--pick"}, "", PickWithAColour, 2},
         Invocation{"PickWithColourForms", {"--colour", "#f80", "--pick"}, "", PickWithAColour, 2},
+        // --average chooses the pick's square, one of its five sides, written plainly.
+        Invocation{"AverageWithoutPick",
+                   {"--average", "3", "--print"},
+                   "",
+                   UsageError("--average chooses the square of --pick; give --pick too."),
+                   2},
+        Invocation{
+            "AverageOfAnotherSide", {"--pick", "--average", "4"}, "", AverageRefused("'4'"), 2},
+        Invocation{"AverageOfZero", {"--pick", "--average", "0"}, "", AverageRefused("'0'"), 2},
+        Invocation{"AverageNegative", {"--pick", "--average", "-3"}, "", AverageRefused("'-3'"), 2},
+        Invocation{
+            "AverageLeadingZero", {"--pick", "--average", "09"}, "", AverageRefused("'09'"), 2},
+        Invocation{
+            "AverageWithASpace", {"--pick", "--average", " 9"}, "", AverageRefused("' 9'"), 2},
+        Invocation{
+            "AverageAWord", {"--pick", "--average", "nine"}, "", AverageRefused("'nine'"), 2},
+        Invocation{"AverageEmpty", {"--pick", "--average", ""}, "", AverageRefused("''"), 2},
+        Invocation{"AverageOfMore",
+                   {"--pick", "--average", "99999999999"},
+                   "",
+                   AverageRefused("'99999999999'"),
+                   2},
+        Invocation{"AverageWithoutItsValue",
+                   {"--pick", "--average"},
+                   "",
+                   UsageError("Missing value after '--average'."),
+                   2},
+        Invocation{"AverageTwice",
+                   {"--pick", "--average", "3", "--average", "5"},
+                   "",
+                   UsageError("Give --average once."),
+                   2},
+        Invocation{
+            "NoDisplayToAverage", {"--pick", "--print", "--average", "15"}, "", NoDisplay, 1},
         // The ratio rounded down to hundredths and the levels it passes, without a window.
         Invocation{"ContrastBlackOnWhite",
                    {"--hex", "000000", "--contrast", "ffffff"},
@@ -854,7 +895,7 @@ TEST(CommandLineHelpTest, NamesTheProgramAndEveryOption) {
     for (const char *option :
          {"-h, --help", "-v, --version", "--colour <TEXT>", "--hex <RRGGBB>", "--value <N>",
           "--value-red-high <N>", "--rgb <R,G,B>", "--print", "--format <NAME>", "--list-formats",
-          "--contrast <RRGGBB>", "--vision", "--samples", "--pick", "-platform"}) {
+          "--contrast <RRGGBB>", "--vision", "--samples", "--pick", "--average <N>", "-platform"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option << " in\n" << usage;
     }
 }

@@ -3,7 +3,8 @@
 # pointer moves, in an X server of one screen ("single"), of two separate X screens ("screens"),
 # of 16-, 30- or 8-bit pixels ("depth16", "depth30", "depth8"), at the last device column and row
 # at scale factors that round the screen's size ("edges", "wide-edges"), and with no monitor
-# ("no-monitor"). GRABBER is the x_grabber helper. Xvfb cannot show two monitors side by side (it
+# ("no-monitor"), the mean of each square and --average on a tiled root ("average"), samples in a
+# row into the logs ("samples"). GRABBER is the x_grabber helper. Xvfb cannot show two monitors side by side (it
 # puts every Xinerama head at 0,0 and keeps no RandR monitors), so the magnifier's place on a
 # second monitor is left to the offscreen tests.
 set -euo pipefail
@@ -45,6 +46,7 @@ magnifier() {
 }
 magnifier_shown() { [[ -n $(magnifier) ]]; }
 magnifier_gone() { [[ -z $(magnifier) ]]; }
+shown_or_ended() { magnifier_shown || ! kill -0 "$pick_pid" 2>/dev/null; }
 corner_of() {
     local info
     info=$(xwininfo -id "$1")
@@ -277,7 +279,8 @@ single_screen() {
     pick_status
     expect_free "after the window closed during a pick"
 
-    # Another client's grab: the pick refuses at once with its message and holds nothing.
+    # Another client's grab: the pick refuses, after trying again for a moment, with its message
+    # and holds nothing.
     for device in pointer keyboard; do
         "$grabber" "$device" >"$scratch/grabber.out" 2>>"$scratch/grabber.log" &
         held=$!
@@ -362,8 +365,144 @@ no_monitor() {
     pick_at 640 500 80F440
 }
 
+# The mean of each square around the tiled root's pixel 1279,256 in the last column, where green
+# wraps from 255 to 0 and the square is clipped at the right edge, by its digit, by + and -, by
+# --average, and the last one chosen remembered for the next pick. Each row: the keys,
+# --average's side, the mean in linear light.
+average() {
+    start_x_session 1280x1024x24
+    tile_root
+    scale=1
+    local keys side expected
+    while read -r keys side expected; do
+        start_pick 1 --print
+        move_to 1279 256
+        wait_until 10 magnifier_shown || fail "no magnifier at 1279,256"
+        # shellcheck disable=SC2086 # the keys, one word each
+        xdotool key $keys Return
+        pick_status
+        [[ $status == 0 && $(cut -d' ' -f1 "$scratch/pick.out") == "$expected" ]] ||
+            fail "$keys took '$(cat "$scratch/pick.out")' ($status), not $expected"
+        start_pick 1 --print --average "$side"
+        move_to 1279 256
+        xdotool key Return
+        pick_status
+        [[ $status == 0 && $(cut -d' ' -f1 "$scratch/pick.out") == "$expected" ]] ||
+            fail "--average $side took '$(cat "$scratch/pick.out")' ($status), not $expected"
+    done <<<"1 1 FF0040
+2 3 FF9C40
+3 5 FEA940
+4 9 FDB140
+plus 15 FCB440
+minus 9 FDB140
+5 15 FCB440"
+    # The 15 x 15 chosen last by a key holds; --average chose only its own picks.
+    start_pick 1 --print
+    move_to 1279 256
+    xdotool key Return
+    pick_status
+    [[ $(cut -d' ' -f1 "$scratch/pick.out") == FCB440 ]] ||
+        fail "the next pick took '$(cat "$scratch/pick.out")', not the remembered 15 x 15's FCB440"
+    expect_free "after the picks of squares"
+
+    # A desktop that still holds the keyboard as the pick starts (the shortcut that started it)
+    # and lets go only as the pick tries its grabs a second time: the pick tries again and gets
+    # both grabs.
+    "$grabber" keyboard-until-regrab >"$scratch/grabber.out" 2>>"$scratch/grabber.log" &
+    started_pids+=($!)
+    wait_until 10 grep -q grabbed "$scratch/grabber.out" || fail "x_grabber took no grab"
+    # Without start_pick, whose test of the pointer grabs it, which would count as a try.
+    move_to 300 200
+    windows_before=$(window_ids)
+    (cd "$scratch" && exec env LANGUAGE=en "$program" --pick --print) >"$scratch/pick.out" \
+        2>"$scratch/pick.log" &
+    pick_pid=$!
+    started_pids+=("$pick_pid")
+    wait_until 30 shown_or_ended || true
+    magnifier_shown || fail "the pick gave up under the grab let go late: $(cat "$scratch/pick.log")"
+    xdotool key Return
+    pick_status
+    [[ $status == 0 && $(cut -d' ' -f1 "$scratch/pick.out") == 2CC840 ]] ||
+        fail "the pick after the keyboard was let go took '$(cat "$scratch/pick.out")' ($status)"
+}
+
+# records_of LOG: the log's comment lines and input colours, one record a line.
+records_of() {
+    tr -d '\r' <"$scratch/$1" | awk '/^InClr,/ { print comment " " $0 } { comment = $0 }' |
+        sed 's/,[^,]*,[^,]* InClr,/ InClr,/'
+}
+
+# Three samples by Shift with a click, Return and Space, then Esc: three records in both logs,
+# each with where it was taken, and the window opens with the last as its input colour; the
+# place in device pixels at every scale factor. A log that cannot be written ends the pick with
+# its message and leaves the other log whole.
+samples() {
+    start_x_session 1280x1024x24
+    tile_root
+    scale=1
+    start_pick 1
+    move_to 256 1
+    xdotool key 2
+    xdotool keydown shift click 1 keyup shift
+    move_to 300 200
+    xdotool key 1 shift+Return
+    move_to 10 20
+    xdotool key shift+space
+    sleep 0.5
+    pointer_held || fail "a sample ended the pick"
+    xdotool key Escape
+    expect_free "after Esc ended the samples"
+    window=$(visible_windows 30 --class '^tinctara$' | head -n1)
+    [[ -n $window ]] || fail "no window opened after the samples"
+    local expected
+    expected="Comment to Log-Write @ 256 1 3x3 InClr,156,1,64,4194716,DecHex9C0140
+Comment to Log-Write @ 300 200 InClr,44,200,64,4245548,DecHex2CC840
+Comment to Log-Write @ 10 20 InClr,10,20,64,4199434,DecHex0A1440"
+    for log in ColorSMP.TXT ColorSMP.CSV; do
+        [[ $(records_of "$log") == "$expected" ]] ||
+            fail "$log holds $(records_of "$log"), not the three samples"
+    done
+    grep -q '^OutClr,10,20,64,4199434,DecHex0A1440' <(tr -d '\r' <"$scratch/ColorSMP.CSV") ||
+        fail "the last record's output is not the sample, as the window's slider at its neutral gives it"
+    "$grabber" close "$window"
+    pick_status
+
+    # At scale factors 1.5 and 2 the place is in device pixels, as the pointer's own.
+    for scale in 1.5 2; do
+        start_pick "$scale"
+        move_to 301 203
+        xdotool key shift+Return Escape
+        expect_free "after a sample at scale $scale"
+        window=$(visible_windows 30 --class '^tinctara$' | head -n1)
+        [[ $(records_of ColorSMP.CSV | tail -n1) == \
+            "Comment to Log-Write @ 301 203 InClr,45,203,64,4246317,DecHex2DCB40" ]] ||
+            fail "at scale $scale the sample's record is $(records_of ColorSMP.CSV | tail -n1)"
+        "$grabber" close "$window"
+        pick_status
+    done
+
+    mv "$scratch/ColorSMP.CSV" "$scratch/written.csv"
+    mkdir "$scratch/ColorSMP.CSV"
+    start_pick 1
+    move_to 300 200
+    xdotool keydown shift click 1 keyup shift
+    expect_free "after a log that cannot be written"
+    wait_until 10 grep -q 'ColorSMP.CSV' "$scratch/pick.log" ||
+        fail "no message for the log that cannot be written"
+    pick_running || fail "the failure ended the program"
+    [[ $(records_of ColorSMP.TXT | tail -n1) == \
+        "Comment to Log-Write @ 300 200 InClr,44,200,64,4245548,DecHex2CC840" ]] ||
+        fail "the text log's last record is not the sample: $(records_of ColorSMP.TXT | tail -n1)"
+    (($(grep -c '^InClr' <(tr -d '\r' <"$scratch/ColorSMP.TXT")) == 6)) ||
+        fail "the text log holds $(grep -c '^InClr' "$scratch/ColorSMP.TXT") records, not 6"
+    (($(grep -c '^OutClr' <(tr -d '\r' <"$scratch/ColorSMP.TXT")) == 6)) || fail "a record is torn"
+    stop_process "$pick_pid"
+}
+
 case $session in
 single) single_screen ;;
+average) average ;;
+samples) samples ;;
 edges) screen_edges 1280x1024 <<<"1.75 FF2C40 2CFF40
 2.75 FF2C40 2CFF40
 3 FF2C40 2CFF40" ;;

@@ -1,5 +1,9 @@
 // x_grabber pointer|keyboard: holds that grab on the X display, as another program may, prints
 // "grabbed" once the server has granted it and keeps it until stopped.
+// x_grabber keyboard-until-regrab: holds the keyboard grab, prints "grabbed", and lets it go when
+// another client grabs the pointer for the second time (a window of its own under the pointer is
+// told of each grab): as a desktop lets go of the keys of the shortcut that started a program a
+// moment after the program first asked for both grabs. A program that asked once has given up.
 // x_grabber close WINDOW: asks the window to close, as its frame's close button does.
 #include <xcb/xcb.h>
 
@@ -60,8 +64,10 @@ bool Grab(xcb_connection_t *connection, xcb_window_t root, const std::string &wh
 
 int main(int argc, char *argv[]) {
     const std::string what = argc > 1 ? argv[1] : "";
-    if (!(what == "pointer" || what == "keyboard" || (what == "close" && argc > 2))) {
-        std::fprintf(stderr, "usage: %s pointer|keyboard|close WINDOW\n", argv[0]);
+    if (!(what == "pointer" || what == "keyboard" || what == "keyboard-until-regrab" ||
+          (what == "close" && argc > 2))) {
+        std::fprintf(stderr, "usage: %s pointer|keyboard|keyboard-until-regrab|close WINDOW\n",
+                     argv[0]);
         return 2;
     }
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
@@ -73,7 +79,22 @@ int main(int argc, char *argv[]) {
         return Close(connection, static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)));
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    if (!Grab(connection, root, what)) {
+    const bool untilGrab = what == "keyboard-until-regrab";
+    xcb_window_t watcher = XCB_NONE;
+    int grabsSeen = 0;
+    if (untilGrab) {
+        // Unseen, over the whole screen: a grab of the pointer takes it out of this window.
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        watcher = xcb_generate_id(connection);
+        const uint32_t values[] = {1, XCB_EVENT_MASK_LEAVE_WINDOW};
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, watcher, root, 0, 0,
+                          screen->width_in_pixels, screen->height_in_pixels, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                          XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+        xcb_map_window(connection, watcher);
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+    if (!Grab(connection, root, untilGrab ? "keyboard" : what)) {
         std::fprintf(stderr, "the %s grab was refused\n", what.c_str());
         return 1;
     }
@@ -81,6 +102,14 @@ int main(int argc, char *argv[]) {
     std::fflush(stdout);
     // Held until whoever started it stops it, which ends the connection and the grab.
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
+        if (watcher != XCB_NONE && (event->response_type & ~0x80) == XCB_LEAVE_NOTIFY &&
+            reinterpret_cast<xcb_leave_notify_event_t *>(event)->mode == XCB_NOTIFY_MODE_GRAB &&
+            ++grabsSeen == 2) {
+            xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
+            xcb_destroy_window(connection, watcher);
+            xcb_flush(connection);
+            watcher = XCB_NONE;
+        }
         std::free(event);
     }
     return 0;

@@ -115,5 +115,34 @@ TEST(Zoom, WheelStepsHeldWithinFourAndTwenty) {
     }
 }
 
+// + and - step through 1, 3, 5, 9 and 15 and stop at either end; a side remembered that is none
+// of them (a hand-edited setting) starts again at 1.
+TEST(SampleSides, StepsStopAtTheEnds) {
+    const struct {
+        int side;
+        int steps;
+        int expected;
+    } cases[] = {{1, 1, 3},   {3, 1, 5},  {5, 1, 9},   {9, 1, 15}, {15, 1, 15},
+                 {15, -1, 9}, {3, -1, 1}, {1, -1, 1},  {1, 0, 1},  {9, 0, 9},
+                 {0, 0, 1},   {7, 1, 1},  {-3, -1, 1}, {1, 9, 15}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(SampleSideAfterSteps(c.side, c.steps), c.expected) << c.side << " by " << c.steps;
+    }
+}
+
+TEST(SampleSides, DigitsOneToFiveChooseThemInOrder) {
+    const int expected[] = {0, 1, 3, 5, 9, 15, 0, 0, 0, 0};
+    for (int digit = 0; digit <= 9; ++digit) {
+        EXPECT_EQ(SampleSideOfDigit(digit), expected[digit]) << digit;
+    }
+}
+
+// The square around the pointer within its monitor, the second monitor's left edge among them.
+TEST(SampleSides, AreaClippedToTheMonitor) {
+    EXPECT_EQ(SampleArea({500, 400}, 9, First), QRect(496, 396, 9, 9));
+    EXPECT_EQ(SampleArea({1920, 0}, 5, Second), QRect(1920, 0, 3, 3));
+    EXPECT_EQ(SampleArea({1919, 1079}, 15, First), QRect(1912, 1072, 8, 8));
+}
+
 } // namespace
 } // namespace tinctara

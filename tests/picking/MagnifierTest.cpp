@@ -1,11 +1,14 @@
 #include "picking/Magnifier.h"
 #include "model/Contrast.h"
+#include "picking/PickingTexts.h"
 
 #include <QImage>
 #include <QScreen>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace tinctara {
 namespace {
@@ -69,6 +72,78 @@ TEST(MagnifierPicture, ShownBesideThePointerAndZoomedByTheWheel) {
     EXPECT_EQ(magnifier.zoom(), 4) << "held at 4x";
     // At 4x the picture is 60 device pixels wide; the window still holds the widest value.
     EXPECT_GT(magnifier.width(), magnifier.fontMetrics().horizontalAdvance("16777215"));
+}
+
+// The square of the sample framed in place of the centre pixel, three device pixels wide at 8x
+// and edged in black so that it shows over white neighbours too, and the readout of its mean.
+// The largest square's frame lies over its own edge pixels, the picture holding no more.
+TEST(MagnifierPicture, TheSampleSquareFramedAndItsMeanRead) {
+    const struct {
+        int side;
+        Rgb mean;
+        std::vector<QPoint> white;
+        std::vector<QPoint> black;
+        std::vector<QPoint> pattern;
+    } cases[] = {
+        // The square is the pixels 6 to 8 of 15, 48 to 71 magnified. The mean in linear light
+        // of red and green 60, 70 and 80 is 71, not 70.
+        {3,
+         {71, 71, 64},
+         {{46, 60}, {47, 60}, {72, 60}, {73, 60}, {60, 46}, {60, 73}},
+         {{45, 60}, {74, 60}, {60, 45}, {60, 74}, {45, 45}, {74, 74}},
+         {{44, 60}, {48, 60}, {56, 56}, {71, 71}, {75, 60}, {60, 75}}},
+        {15,
+         {84, 84, 64},
+         {{1, 60}, {2, 60}, {117, 60}, {118, 60}, {60, 1}, {60, 118}},
+         {{0, 60}, {119, 60}, {60, 0}, {60, 119}, {0, 0}, {119, 119}},
+         {{3, 60}, {60, 60}, {116, 116}}},
+    };
+    for (const auto &c : cases) {
+        Magnifier magnifier;
+        magnifier.setSampleSide(c.side);
+        magnifier.showPixels(Pattern(), {400, 300}, {0, 0, 1920, 1080}, nullptr);
+        EXPECT_EQ(magnifier.sample(), c.mean) << c.side;
+        const QImage picture = magnifier.picture();
+        for (const QPoint at : c.white) {
+            EXPECT_EQ(picture.pixel(at), qRgb(255, 255, 255))
+                << c.side << ": " << at.x() << "," << at.y();
+        }
+        for (const QPoint at : c.black) {
+            EXPECT_EQ(picture.pixel(at), qRgb(0, 0, 0))
+                << c.side << ": " << at.x() << "," << at.y();
+        }
+        for (const QPoint at : c.pattern) {
+            EXPECT_EQ(picture.pixel(at), qRgb(10 * (at.x() / 8), 10 * (at.y() / 8), 64))
+                << c.side << ": " << at.x() << "," << at.y();
+        }
+    }
+}
+
+// At the monitor's corner only what lies on it counts: the pixels of the pattern's columns and
+// rows 7 to 14, the read's black beyond the edge left out.
+TEST(MagnifierPicture, TheSampleAtAMonitorsCornerIsTheMeanOfWhatLiesOnIt) {
+    Magnifier magnifier;
+    magnifier.setSampleSide(15);
+    magnifier.showPixels(Pattern(), {0, 0}, {0, 0, 1920, 1080}, nullptr);
+    EXPECT_EQ(magnifier.sample(), (Rgb{108, 108, 64}));
+}
+
+// The readout: the colour's notations and name, the pointer's device position and the square.
+TEST(MagnifierReadout, PositionAndSampleBesideTheValues) {
+    struct {
+        QPoint pointer;
+        int side;
+        const char *lastLines;
+    } cases[] = {{{512, 300}, 1, "512, 300\n1 pixel"},
+                 {{0, 1079}, 9, "0, 1079\nmean of 9 × 9"},
+                 {{2879, 12}, 15, "2879, 12\nmean of 15 × 15"}};
+    for (const auto &c : cases) {
+        const QStringList lines = MagnifierReadout({255, 128, 0}, c.pointer, c.side).split('\n');
+        ASSERT_EQ(lines.size(), MagnifierReadoutLines);
+        EXPECT_EQ(lines[0], "FF8000");
+        EXPECT_EQ(lines[1], "33023");
+        EXPECT_EQ(lines.mid(3).join('\n'), QString(c.lastLines));
+    }
 }
 
 } // namespace

@@ -51,6 +51,7 @@ TEST_F(HelpTest, F1InEitherWindowShowsTheOneHelpWithEveryKeyAndTheManual) {
           "H, D, C, A in the swatch menu", "T, S, I, B in the swatch menu", "Ctrl+E",
           "Ctrl+C on a swatch", "While picking: arrow keys, with Shift",
           "While picking: C or Ctrl+C", "While picking: Esc or the right button",
+          "While picking: + and -, or 1 to 5", "While picking: Shift with a click, Return or Space",
           "In the Samples window: Alt+F, Alt+E",
           "The user's manual: every control, menu and option"}) {
         EXPECT_TRUE(help.front().contains(line)) << line;

@@ -1,0 +1,41 @@
+#include "PickingTexts.h"
+
+#include "MagnifierGeometry.h"
+#include "desktop/ColourNameText.h"
+#include "desktop/ColourNotations.h"
+#include "desktop/QtRgb.h"
+
+#include <QCoreApplication>
+
+#include <iterator>
+
+namespace tinctara {
+namespace {
+
+QString PickingText(const char *text) {
+    return QCoreApplication::translate("tinctara::Picking", text);
+}
+
+QString SampleText(int side) {
+    return side == 1 ? PickingText(OnePixelSample) : PickingText(SquareSample).arg(side);
+}
+
+QString PositionText(QPoint pointer) {
+    return QStringLiteral("%1, %2").arg(pointer.x()).arg(pointer.y());
+}
+
+} // namespace
+
+QString MagnifierReadout(Rgb colour, QPoint pointer, int side) {
+    const ColourNotations notations = NotationsOf(QColorFromRgb(colour));
+    return notations.hex + '\n' + notations.value + '\n' + ColourNameText(colour) + '\n' +
+           PositionText(pointer) + '\n' + SampleText(side);
+}
+
+QString WidestReadout() {
+    // Digits are as wide as each other in most faces; 8 and D among the widest.
+    return QStringLiteral("DDDDDD\n88888888\n") + PositionText({88888, 88888}) + '\n' +
+           SampleText(*std::prev(std::end(SampleSides))) + '\n' + SampleText(1);
+}
+
+} // namespace tinctara
