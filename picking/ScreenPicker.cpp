@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tinctara {
 namespace {
@@ -297,7 +298,9 @@ void ScreenPicker::refresh() {
     }
     const QImage &pixels = std::get<QImage>(read);
     if (monitor != nullptr) {
-        magnifier_->showPixels(pixels, place_.at, monitor->device, monitor->screen);
+        magnifier_->showPixels(pixels, place_.at, monitor->device, monitor->screen,
+                               std::exchange(stepped_, false) ? ReadoutPace::Step
+                                                              : ReadoutPace::Motion);
     } else {
         magnifier_->hide();
     }
@@ -394,6 +397,7 @@ void ScreenPicker::key(int key, Qt::KeyboardModifiers modifiers) {
                  std::clamp(to.at.y(), area.top(), area.bottom())};
         WarpPointer(connection_, to);
     }
+    stepped_ = true;
     follow(to);
 }
 
@@ -404,7 +408,8 @@ void ScreenPicker::chooseSide(int side) {
     side_ = side;
     magnifier_->setSampleSide(side);
     StoreSetting(SampleSideKey, side);
-    // The hovered colour is the new square's.
+    // The hovered colour is the new square's, and a screen reader hears it at once.
+    stepped_ = true;
     follow(place_);
 }
 

@@ -117,6 +117,8 @@ private:
     std::optional<Take> takeAsked_;
     // The side of the sample's square; one chosen before the start holds over the remembered.
     int side_ = 0;
+    // A keyboard step or a new square waits to be shown, and its readout told at once.
+    bool stepped_ = false;
     bool hovering_ = false;
     bool running_ = false;
 };
