@@ -362,12 +362,16 @@ void ScreenPicker::key(int key, Qt::KeyboardModifiers modifiers) {
     // + on the keyboards where it shares its key with =, which the key's own symbol names.
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-    case Qt::Key_Minus:
-        // With Ctrl they are no sample's.
-        if (!modifiers.testFlag(Qt::ControlModifier)) {
-            chooseSide(SampleSideAfterSteps(side_, key == Qt::Key_Minus ? -1 : 1));
+    case Qt::Key_Minus: {
+        const int steps = key == Qt::Key_Minus ? -1 : 1;
+        // With Ctrl they zoom as the wheel does; alone they choose the sample's square.
+        if (modifiers.testFlag(Qt::ControlModifier)) {
+            magnifier_->zoomBy(steps);
+        } else {
+            chooseSide(SampleSideAfterSteps(side_, steps));
         }
         return;
+    }
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
