@@ -10,9 +10,6 @@ source "$here/../e2e/x_session.sh"
 
 require_tools Xvfb openbox dbus-daemon dbus-send
 start_x_session 1024x768x24
-start_session_bus
-# Qt's bridge turns on for a bus that is there, not for one it could start.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "the accessibility bus did not start"
+start_accessibility_bus
 TINCTARA_TEST_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
