@@ -67,8 +67,13 @@ void MagnifierVoice::say(const QString &readout) {
         magnifier_->setAccessibleDescription(readout);
     }
     if (!focusTold_) {
-        // Told once the name and the first readout are there, so that the reader says both.
+        // Told once the name and the first readout are there, so that the reader says both: the
+        // magnifier becomes the active window, and in it the focus.
         focusTold_ = true;
+        QAccessible::State activated;
+        activated.active = true;
+        QAccessibleStateChangeEvent activation(magnifier_, activated);
+        QAccessible::updateAccessibility(&activation);
         QAccessibleEvent focus(magnifier_, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }

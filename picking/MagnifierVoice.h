@@ -17,10 +17,10 @@ enum class ReadoutPace { Motion, Step };
 inline constexpr int MotionReadoutIntervalMs = 300;
 
 // What assistive technologies are told of the magnifier. It is a window of its own name, told
-// as focused once it is first shown (the pick holds the keys, and they work the magnifier),
-// whose description is the readout of the pixel under the pointer: at once after a keyboard
-// step, at most once a MotionReadoutIntervalMs while the pointer moves, and the latest always
-// in the end.
+// as the active window and the focus once it is first shown (the pick holds the keys, and they
+// work the magnifier), whose description is the readout of the pixel under the pointer: at once
+// after a keyboard step, at most once a MotionReadoutIntervalMs while the pointer moves, and the
+// latest always in the end.
 class MagnifierVoice : public QObject {
     Q_OBJECT
 public:

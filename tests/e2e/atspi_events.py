@@ -1,6 +1,7 @@
 """atspi_events.py: what a screen reader hears, as it would hear it: prints one line for each
-focus and each change of an accessible description on the AT-SPI bus, as EVENT<TAB>NAME<TAB>TEXT,
-where TEXT is the object's description as it is read back then; "listening" once the listeners are in place."""
+window activated, each focus and each change of an accessible description on the AT-SPI bus, as
+EVENT<TAB>NAME<TAB>TEXT, where TEXT is the object's description as it is read back then;
+"listening" once the listeners are in place."""
 
 import sys
 
@@ -21,7 +22,7 @@ def heard(event):
 
 def main():
     listener = Atspi.EventListener.new(heard)
-    for kind in ("focus:", "object:state-changed:focused",
+    for kind in ("window:activate", "focus:", "object:state-changed:focused",
                  "object:property-change:accessible-description"):
         if not listener.register(kind):
             sys.exit(f"cannot listen to {kind}")

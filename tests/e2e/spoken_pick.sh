@@ -31,8 +31,9 @@ heard_last() {
         '$1 ~ /accessible-description/ && $2 == name { last = $3 } END { print last }' \
         "$scratch/heard.txt") == "$1" ]]
 }
-focused_magnifier() {
-    awk -F '\t' -v name="$Name" '$1 ~ /^focus|state-changed:focused/ && $2 == name { found = 1 }
+# heard EVENT: an event of the kind (an awk pattern) was heard on the magnifier.
+heard() {
+    awk -F '\t' -v name="$Name" -v kind="$1" '$1 ~ kind && $2 == name { found = 1 }
         END { exit !found }' "$scratch/heard.txt"
 }
 magnifier_height() { xwininfo -id "$(magnifier)" | sed -n 's/^ *Height: *//p'; }
@@ -47,7 +48,8 @@ started_pids+=("$pick_pid")
 wait_until 30 pointer_held || fail "the pick did not take the pointer"
 
 move_to 100 120
-wait_until 10 focused_magnifier || fail "no focus on \"$Name\" was heard"
+wait_until 10 heard '^window:activate' || fail "no window \"$Name\" was heard activated"
+wait_until 10 heard '^focus:' || fail "no focus on \"$Name\" was heard"
 wait_until 10 heard_last "647840, 24-bit 4225124, ≈ dark olive green; 1 pixel at 100, 120" ||
     fail "after the first move the magnifier told: $(tail -n 3 "$scratch/heard.txt")"
 move_to 200 60

@@ -17,15 +17,29 @@ namespace {
 using test::AccessibleEvents;
 using test::ShowColour;
 
-// The focus is told once, as the magnifier first shows, with its name and first readout there.
-TEST(MagnifierVoice, FocusToldOnceWithTheNameAndTheFirstReadout) {
+// As the magnifier first shows it becomes the active window, then the focus, told once each with
+// its name and first readout there.
+TEST(MagnifierVoice, ActivatedAndFocusedOnceWithTheNameAndTheFirstReadout) {
     AccessibleEvents events;
     Magnifier magnifier;
     ShowColour(magnifier, qRgb(255, 128, 0));
-    const auto focus = events.of(&magnifier, QAccessible::Focus);
-    ASSERT_EQ(focus.size(), 1U);
-    EXPECT_EQ(focus[0].name, "Pick from screen: Return takes, Esc gives up");
-    EXPECT_EQ(focus[0].description, "FF8000, 24-bit 33023, ≈ dark orange; 1 pixel at 400, 300");
+    std::vector<std::string> told;
+    for (const AccessibleEvents::Event &event : events.all()) {
+        if (event.object != &magnifier) {
+            continue;
+        }
+        if (event.type == QAccessible::StateChanged && event.changed.active) {
+            told.push_back("active: " + event.name + " / " + event.description);
+        } else if (event.type == QAccessible::Focus) {
+            told.push_back("focus: " + event.name + " / " + event.description);
+        }
+    }
+    const std::vector<std::string> expected{
+        "active: Pick from screen: Return takes, Esc gives up / FF8000, 24-bit 33023, ≈ dark "
+        "orange; 1 pixel at 400, 300",
+        "focus: Pick from screen: Return takes, Esc gives up / FF8000, 24-bit 33023, ≈ dark "
+        "orange; 1 pixel at 400, 300"};
+    EXPECT_EQ(told, expected);
     // Hidden while a read looks under it and shown again: the focus is not told twice.
     magnifier.hide();
     ShowColour(magnifier, qRgb(0, 0, 0), ReadoutPace::Step);

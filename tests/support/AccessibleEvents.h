@@ -25,6 +25,8 @@ public:
         // As UTF-8, which a failing check prints.
         std::string name;
         std::string description;
+        // The states a StateChanged event says changed.
+        QAccessible::State changed;
     };
 
     AccessibleEvents() {
@@ -74,8 +76,12 @@ private:
         const auto text = [accessible](QAccessible::Text which) {
             return accessible != nullptr ? accessible->text(which).toStdString() : std::string();
         };
+        const QAccessible::State changed =
+            event->type() == QAccessible::StateChanged
+                ? static_cast<QAccessibleStateChangeEvent *>(event)->changedStates()
+                : QAccessible::State();
         Current()->events_.push_back({event->type(), event->object(), text(QAccessible::Name),
-                                      text(QAccessible::Description)});
+                                      text(QAccessible::Description), changed});
     }
 
     QAccessible::UpdateHandler previous_ = nullptr;
