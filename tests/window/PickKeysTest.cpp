@@ -68,6 +68,18 @@ TEST_F(PickKeysTest, AKeyboardStepsReadoutIsThereAtOnce) {
     QTest::keyClick(screenWindow(), Qt::Key_Escape);
 }
 
+// A new square changes what the readout says, heard at once as a keyboard step is.
+TEST_F(PickKeysTest, ANewSquareIsToldAtOnce) {
+    pickBesideTheOutput();
+    QTest::keyClick(screenWindow(), Qt::Key_3);
+    EXPECT_NE(Readout(magnifier_).find("; mean of 5 × 5 at "), std::string::npos)
+        << Readout(magnifier_);
+    // The square is remembered for the next pick: back to one pixel.
+    QTest::keyClick(screenWindow(), Qt::Key_1);
+    EXPECT_NE(Readout(magnifier_).find("; 1 pixel at "), std::string::npos) << Readout(magnifier_);
+    QTest::keyClick(screenWindow(), Qt::Key_Escape);
+}
+
 struct ZoomKey {
     const char *name;
     Qt::Key key;
