@@ -20,14 +20,15 @@ Rgb CentreFrameColour(Rgb centre) {
 Magnifier::Magnifier()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
-      zoom_(DefaultZoom), side_(DefaultSampleSide) {
+      zoom_(DefaultZoom), side_(DefaultSampleSide), voice_(*this) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Every pixel is painted, so nothing of what lay there before shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Magnifier::showPixels(const QImage &pixels, QPoint pointer, QRect monitor, QScreen *screen) {
+void Magnifier::showPixels(const QImage &pixels, QPoint pointer, QRect monitor, QScreen *screen,
+                           ReadoutPace pace) {
     pixels_ = pixels;
     pointer_ = pointer;
     monitor_ = monitor;
@@ -37,6 +38,7 @@ void Magnifier::showPixels(const QImage &pixels, QPoint pointer, QRect monitor, 
     place();
     show();
     update();
+    voice_.tell(SpokenReadout(sample(), pointer_, side_), pace);
 }
 
 void Magnifier::zoomBy(int notches) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MagnifierVoice.h"
 #include "model/Rgb.h"
 
 #include <QImage>
@@ -16,15 +17,18 @@ Rgb CentreFrameColour(Rgb centre);
 // magnified without smoothing, a frame around the square of the sample (the pixel under the
 // pointer, or the mean of a square around it), and the readout of the sample's colour, the
 // pointer's position and the square's side. It stays above every window, takes neither
-// focus nor input, and is placed so that it never covers the pixels it shows.
+// focus nor input, and is placed so that it never covers the pixels it shows. Assistive
+// technologies are told its name and readout (MagnifierVoice).
 class Magnifier : public QWidget {
     Q_OBJECT
 public:
     Magnifier();
 
     // Shows the pixels (MagnifierSpan square, device pixels) around the pointer (device
-    // pixels) on the screen given, beside the pointer within the monitor (device pixels).
-    void showPixels(const QImage &pixels, QPoint pointer, QRect monitor, QScreen *screen);
+    // pixels) on the screen given, beside the pointer within the monitor (device pixels); the
+    // pace says how soon a screen reader is told the readout.
+    void showPixels(const QImage &pixels, QPoint pointer, QRect monitor, QScreen *screen,
+                    ReadoutPace pace = ReadoutPace::Motion);
     // The wheel: so many notches larger (positive) or smaller.
     void zoomBy(int notches);
     int zoom() const { return zoom_; }
@@ -52,6 +56,7 @@ private:
     QImage pixels_;
     QPoint pointer_;
     QRect monitor_;
+    MagnifierVoice voice_;
 };
 
 } // namespace tinctara

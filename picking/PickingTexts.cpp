@@ -12,10 +12,6 @@
 namespace tinctara {
 namespace {
 
-QString PickingText(const char *text) {
-    return QCoreApplication::translate("tinctara::Picking", text);
-}
-
 QString SampleText(int side) {
     return side == 1 ? PickingText(OnePixelSample) : PickingText(SquareSample).arg(side);
 }
@@ -24,12 +20,37 @@ QString PositionText(QPoint pointer) {
     return QStringLiteral("%1, %2").arg(pointer.x()).arg(pointer.y());
 }
 
+// What the readout says, painted or spoken.
+struct ReadoutParts {
+    QString hex;
+    QString value;
+    QString name;
+    QString position;
+    QString sample;
+};
+
+ReadoutParts PartsOf(Rgb colour, QPoint pointer, int side) {
+    const ColourNotations notations = NotationsOf(QColorFromRgb(colour));
+    return {notations.hex, notations.value, ColourNameText(colour), PositionText(pointer),
+            SampleText(side)};
+}
+
 } // namespace
 
+QString PickingText(const char *text) {
+    return QCoreApplication::translate("tinctara::Picking", text);
+}
+
 QString MagnifierReadout(Rgb colour, QPoint pointer, int side) {
-    const ColourNotations notations = NotationsOf(QColorFromRgb(colour));
-    return notations.hex + '\n' + notations.value + '\n' + ColourNameText(colour) + '\n' +
-           PositionText(pointer) + '\n' + SampleText(side);
+    const ReadoutParts parts = PartsOf(colour, pointer, side);
+    return parts.hex + '\n' + parts.value + '\n' + parts.name + '\n' + parts.position + '\n' +
+           parts.sample;
+}
+
+QString SpokenReadout(Rgb colour, QPoint pointer, int side) {
+    const ReadoutParts parts = PartsOf(colour, pointer, side);
+    return PickingText(ReadoutSentence)
+        .arg(parts.hex, parts.value, parts.name, parts.sample, parts.position);
 }
 
 QString WidestReadout() {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tinctara {
 namespace {
@@ -297,7 +298,9 @@ void ScreenPicker::refresh() {
     }
     const QImage &pixels = std::get<QImage>(read);
     if (monitor != nullptr) {
-        magnifier_->showPixels(pixels, place_.at, monitor->device, monitor->screen);
+        magnifier_->showPixels(pixels, place_.at, monitor->device, monitor->screen,
+                               std::exchange(stepped_, false) ? ReadoutPace::Step
+                                                              : ReadoutPace::Motion);
     } else {
         magnifier_->hide();
     }
@@ -359,12 +362,16 @@ void ScreenPicker::key(int key, Qt::KeyboardModifiers modifiers) {
     // + on the keyboards where it shares its key with =, which the key's own symbol names.
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-    case Qt::Key_Minus:
-        // With Ctrl they are no sample's.
-        if (!modifiers.testFlag(Qt::ControlModifier)) {
-            chooseSide(SampleSideAfterSteps(side_, key == Qt::Key_Minus ? -1 : 1));
+    case Qt::Key_Minus: {
+        const int steps = key == Qt::Key_Minus ? -1 : 1;
+        // With Ctrl they zoom as the wheel does; alone they choose the sample's square.
+        if (modifiers.testFlag(Qt::ControlModifier)) {
+            magnifier_->zoomBy(steps);
+        } else {
+            chooseSide(SampleSideAfterSteps(side_, steps));
         }
         return;
+    }
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
@@ -394,6 +401,7 @@ void ScreenPicker::key(int key, Qt::KeyboardModifiers modifiers) {
                  std::clamp(to.at.y(), area.top(), area.bottom())};
         WarpPointer(connection_, to);
     }
+    stepped_ = true;
     follow(to);
 }
 
@@ -404,7 +412,8 @@ void ScreenPicker::chooseSide(int side) {
     side_ = side;
     magnifier_->setSampleSide(side);
     StoreSetting(SampleSideKey, side);
-    // The hovered colour is the new square's.
+    // The hovered colour is the new square's, and a screen reader hears it at once.
+    stepped_ = true;
     follow(place_);
 }
 

@@ -22,18 +22,18 @@ class Magnifier;
 class X11Grabs;
 class X11Keys;
 
-// Picks a colour from the screen where the program may read it (X11): the pointer becomes a
-// cross everywhere, a magnifier beside it shows the device pixels around it and the colour
-// under it is hovered; a left click, Return, Enter or Space takes that colour, C or Ctrl+C
-// takes it and asks for it on the clipboard too, Shift with a click, Return, Enter or Space
-// takes it as a sample and goes on, the arrow keys move the pointer by one device pixel (with
-// Shift by ten), + and - or the digits 1 to 5 choose the square whose mean in linear light is
-// the colour (remembered for the next pick), the wheel zooms, and Esc or the right button ends
-// the pick and leaves everything as it was, but for the samples taken. Under X11 the pointer, the
-// keys and the pixels are the X server's own, in device pixels; elsewhere (the offscreen platform)
-// the grabber's events and Qt's screen. Nothing of the pick's own stands between the screen and a
-// read: not the magnifier, not the grabber's preview, not the swatch menu that started it, which
-// are gone before the read.
+// Picks a colour from the screen where the program may read it (X11): the pointer becomes a cross
+// everywhere, a magnifier beside it shows the device pixels around it and the colour under it is
+// hovered; a left click, Return, Enter or Space takes that colour, C or Ctrl+C takes it and asks
+// for it on the clipboard too, Shift with a click, Return, Enter or Space takes it as a sample and
+// goes on, the arrow keys move the pointer by one device pixel (with Shift by ten), + and - or the
+// digits 1 to 5 choose the square whose mean in linear light is the colour (remembered for the next
+// pick), the wheel, Ctrl++ and Ctrl+- zoom, and Esc or the right button ends the pick and leaves
+// everything as it was, but for the samples taken. Under X11 the pointer, the keys and the pixels
+// are the X server's own, in device pixels; elsewhere (the offscreen platform) the grabber's events
+// and Qt's screen. Nothing of the pick's own stands between the screen and a read: not the
+// magnifier, not the grabber's preview, not the swatch menu that started it, which are gone before
+// the read.
 class ScreenPicker : public ColourPicker, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -117,6 +117,8 @@ private:
     std::optional<Take> takeAsked_;
     // The side of the sample's square; one chosen before the start holds over the remembered.
     int side_ = 0;
+    // A keyboard step or a new square waits to be shown, and its readout told at once.
+    bool stepped_ = false;
     bool hovering_ = false;
     bool running_ = false;
 };

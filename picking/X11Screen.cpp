@@ -266,6 +266,11 @@ Qt::Key X11Keys::keyOf(const xcb_key_press_event_t &press) const {
     if (press.detail < first_ || index >= symbols_.size()) {
         return Qt::Key_unknown;
     }
+    // Where + takes Shift on a key of another symbol (";" on a Japanese keyboard), the key's
+    // shifted symbol names it.
+    if ((press.state & XCB_MOD_MASK_SHIFT) != 0 && perCode_ > 1 && symbols_[index + 1] == 0x002b) {
+        return Qt::Key_Plus;
+    }
     // The key's own symbol, without Shift or Num Lock: the pick reads Shift itself.
     switch (symbols_[index]) {
     case 0xff1b: // Escape

@@ -1399,10 +1399,6 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
         <translation>den Zeiger um ein Gerätepixel bewegen, um zehn</translation>
     </message>
     <message>
-        <source>While picking: the wheel</source>
-        <translation>Beim Nehmen: das Mausrad</translation>
-    </message>
-    <message>
         <source>zoom the magnifier from 4x to 20x</source>
         <translation>die Lupe von 4x bis 20x vergrößern</translation>
     </message>
@@ -1537,6 +1533,10 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
         <source>Readings of %1</source>
         <extracomment>%1: the number read in more than one way, &quot;33023&quot;</extracomment>
         <translation>Lesarten von %1</translation>
+    </message>
+    <message>
+        <source>While picking: the wheel, Ctrl++ or Ctrl+-</source>
+        <translation>Beim Nehmen: das Mausrad, Strg++ oder Strg+-</translation>
     </message>
 </context>
 <context>
@@ -1762,6 +1762,15 @@ beide Farben an ColorSMP.TXT und ColorSMP.CSV im Arbeitsordner an</translation>
         <source>mean of %1 × %1</source>
         <extracomment>The mean colour of a square of %1 by %1 device pixels around the pointer.</extracomment>
         <translation>Mittel aus %1 × %1</translation>
+    </message>
+    <message>
+        <source>Pick from screen: Return takes, Esc gives up</source>
+        <translation>Vom Bildschirm nehmen: Eingabetaste nimmt, Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>%1, 24-bit %2, %3; %4 at %5</source>
+        <extracomment>The readout told to a screen reader: RRGGBB, the 24-bit value, the colour&apos;s name, the sample square (&quot;1 pixel&quot;, &quot;mean of 9 × 9&quot;) and the pointer&apos;s device position (&quot;512, 300&quot;).</extracomment>
+        <translation>%1, 24-Bit %2, %3; %4 bei %5</translation>
     </message>
 </context>
 <context>

@@ -1399,10 +1399,6 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
         <translation>ポインタを 1 デバイスピクセル、10 ピクセル動かす</translation>
     </message>
     <message>
-        <source>While picking: the wheel</source>
-        <translation>取得中: ホイール</translation>
-    </message>
-    <message>
         <source>zoom the magnifier from 4x to 20x</source>
         <translation>拡大鏡を 4 倍から 20 倍に拡大</translation>
     </message>
@@ -1537,6 +1533,10 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
         <source>Readings of %1</source>
         <extracomment>%1: the number read in more than one way, &quot;33023&quot;</extracomment>
         <translation>%1 の読み方</translation>
+    </message>
+    <message>
+        <source>While picking: the wheel, Ctrl++ or Ctrl+-</source>
+        <translation>取得中: ホイール、Ctrl++ か Ctrl+-</translation>
     </message>
 </context>
 <context>
@@ -1760,6 +1760,15 @@ both colours to ColorSMP.TXT and ColorSMP.CSV in the working folder</source>
         <source>mean of %1 × %1</source>
         <extracomment>The mean colour of a square of %1 by %1 device pixels around the pointer.</extracomment>
         <translation>%1×%1 の平均</translation>
+    </message>
+    <message>
+        <source>Pick from screen: Return takes, Esc gives up</source>
+        <translation>画面から取得: Return で取得、Esc で中止</translation>
+    </message>
+    <message>
+        <source>%1, 24-bit %2, %3; %4 at %5</source>
+        <extracomment>The readout told to a screen reader: RRGGBB, the 24-bit value, the colour&apos;s name, the sample square (&quot;1 pixel&quot;, &quot;mean of 9 × 9&quot;) and the pointer&apos;s device position (&quot;512, 300&quot;).</extracomment>
+        <translation>%1、24 ビット %2、%3。%5 で %4</translation>
     </message>
 </context>
 <context>

@@ -216,7 +216,7 @@ inline constexpr HelpRow HelpRows[] = {
      QT_TRANSLATE_NOOP("Texts", "take the pixel under the pointer")},
     {QT_TRANSLATE_NOOP("Texts", "While picking: arrow keys, with Shift"),
      QT_TRANSLATE_NOOP("Texts", "move the pointer by one device pixel, by ten")},
-    {QT_TRANSLATE_NOOP("Texts", "While picking: the wheel"),
+    {QT_TRANSLATE_NOOP("Texts", "While picking: the wheel, Ctrl++ or Ctrl+-"),
      QT_TRANSLATE_NOOP("Texts", "zoom the magnifier from 4x to 20x")},
     {QT_TRANSLATE_NOOP("Texts", "While picking: + and -, or 1 to 5"),
      QT_TRANSLATE_NOOP("Texts", "take the mean of 1 x 1, 3 x 3, 5 x 5, 9 x 9 or 15 x 15 pixels")},

@@ -15,6 +15,7 @@ here=$(dirname "$(realpath "$0")")
 source "$here/session.sh"
 source "$here/x_session.sh"
 source "$here/x_pattern.sh"
+source "$here/x_pick.sh"
 source "$here/window_grid.sh"
 
 require_x_tools
@@ -23,27 +24,6 @@ require_tools xclip xwininfo xrandr xsetroot
 # The magnifier's picture: each device pixel a square of Zoom, the pointer's the eighth of 15.
 readonly Zoom=8 Reach=7 Offset=24
 
-pointer() { /usr/bin/python3 "$here/x_pointer.py" "$@"; }
-pointer_held() { ! pointer free; }
-pointer_at() {
-    [[ $(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ') == "$1 $2" ]]
-}
-# move_to X Y: the pointer to that screen point, once it is there.
-move_to() {
-    xdotool mousemove "$1" "$2"
-    wait_until 10 pointer_at "$1" "$2" || fail "the pointer did not reach $1,$2"
-}
-window_ids() { xwininfo -root -tree | awk '$1 ~ /^0x/ { print $1 }' | sort; }
-# The magnifier: a window mapped since the pick began that no window manager frames.
-magnifier() {
-    local id info
-    for id in $(comm -13 <(echo "$windows_before") <(window_ids)); do
-        info=$(xwininfo -id "$id" 2>/dev/null) || continue
-        grep -q 'Map State: IsViewable' <<<"$info" &&
-            grep -q 'Override Redirect State: yes' <<<"$info" && echo "$id"
-    done
-    return 0
-}
 magnifier_shown() { [[ -n $(magnifier) ]]; }
 magnifier_gone() { [[ -z $(magnifier) ]]; }
 shown_or_ended() { magnifier_shown || ! kill -0 "$pick_pid" 2>/dev/null; }

@@ -84,6 +84,14 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# The session bus with the accessibility bus up: Qt's accessibility bridge turns on for one that
+# is there as the program starts, not for one that the bus could start.
+start_accessibility_bus() {
+    start_session_bus
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null || fail "the accessibility bus did not start"
+}
+
 # Nothing of the caller's session or home reaches the programs the test starts.
 private_home() {
     seal_folders "$scratch"

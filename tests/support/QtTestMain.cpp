@@ -11,6 +11,10 @@
 // goes to the test process's own folders.
 int main(int argc, char *argv[]) {
     const tinctara::test::SealedFolders sealed;
+    // The session bus a test script started for the test, the accessibility bus on it.
+    if (const QByteArray bus = qgetenv("TINCTARA_TEST_SESSION_BUS"); !bus.isEmpty()) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
