@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # startup-order.sh [-b BUILD_DIR]: writes app/startup-order.txt, the program's functions that run
-# from its start to a few seconds after its first paint, in the order they first run, as gold's
-# section names. The link lays them out together in that order, so start-up reads the program's
-# code from a few pages rather than from all of it. Run it after changing what start-up does
+# from its start to a few seconds after its first paint, as gold's section names, sorted so that
+# the list changes only where start-up does. The link lays them out together, so start-up reads
+# the program's code from a few pages rather than from all of it. Run it after changing what start-up does
 # (needs valgrind); a stale list costs only those pages, never a wrong program.
 # shellcheck source-path=SCRIPTDIR/..
 set -euo pipefail
@@ -47,7 +47,8 @@ LC_ALL=C awk -v program="$program" '
     /^cfn=/ { named(substr($0, 5), functions) }
     /^fn=/ {
         name = named(substr($0, 4), functions)
-        if (object == program && !(name in seen)) {
+        # A function without a symbol is named by its address, which no section carries.
+        if (object == program && name !~ /^0x/ && !(name in seen)) {
             seen[name] = 1
             print ".text." name
             print ".text.startup." name
@@ -58,5 +59,5 @@ LC_ALL=C awk -v program="$program" '
                 print ".text." base
             }
         }
-    }' "$profile" >"$order"
+    }' "$profile" | LC_ALL=C sort -u >"$order"
 echo "$(grep -c '^\.text\.startup\.' "$order") functions in $order"
