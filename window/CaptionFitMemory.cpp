@@ -30,7 +30,11 @@ void CaptionFitMemory::read() {
     }
     // One answer a line: the stretch, a tab, the key.
     while (!file.atEnd() && stretches_.size() < MostKept) {
-        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        QByteArray bytes = file.readLine();
+        if (bytes.endsWith('\n')) {
+            bytes.chop(1);
+        }
+        const QString line = QString::fromUtf8(bytes);
         const qsizetype tab = line.indexOf('\t');
         bool number = false;
         const int stretch = line.left(tab).toInt(&number);
