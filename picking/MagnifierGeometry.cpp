@@ -4,15 +4,23 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 namespace tinctara {
+
+namespace {
+
+// The step so many places from the one at index, held within the steps.
+int StepFrom(std::span<const int> steps, std::ptrdiff_t index, int by) {
+    return steps[std::clamp<std::ptrdiff_t>(index + by, 0, std::ssize(steps) - 1)];
+}
+
+} // namespace
 
 int ZoomAfterNotches(int zoom, int notches) {
     // A zoom between the steps goes to the nearest step at or above it first.
     const auto *at = std::lower_bound(std::begin(ZoomSteps), std::end(ZoomSteps), zoom);
-    const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(ZoomSteps) + notches, 0,
-                                                  std::size(ZoomSteps) - 1);
-    return ZoomSteps[index];
+    return StepFrom(ZoomSteps, at - std::begin(ZoomSteps), notches);
 }
 
 int SampleSideAfterSteps(int side, int steps) {
@@ -20,9 +28,7 @@ int SampleSideAfterSteps(int side, int steps) {
     if (at == std::end(SampleSides)) {
         return DefaultSampleSide;
     }
-    const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(SampleSides) + steps, 0,
-                                                  std::size(SampleSides) - 1);
-    return SampleSides[index];
+    return StepFrom(SampleSides, at - std::begin(SampleSides), steps);
 }
 
 int SampleSideOfDigit(int digit) {
