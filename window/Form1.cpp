@@ -34,6 +34,7 @@
 #include <QShortcutEvent>
 #include <QSlider>
 #include <QToolTip>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdio>
@@ -443,6 +444,13 @@ void Form1::InReflexSamplePIC() {
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event) {
+    // Seen before the window handles its first expose, so that the first paint shows them fitted.
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        captionsWaitForExpose_ = false;
+        fitCaptions();
+    }
     // The toolkit answers an access key with an animated click and drops the presses that come
     // while it lasts; each press clicks at once instead. An ambiguous key is left to the toolkit.
     if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {

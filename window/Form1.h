@@ -161,6 +161,8 @@ private:
     void FontTune(double outerHeight);
     void subComponentNewMapping();
     void placeControl(QWidget *control, const ControlPlacement &placement);
+    // Narrows the captions too wide for their controls (window/CaptionFit.h).
+    void fitCaptions();
     void resetCheckBox();
     void resetComment();
     void resetTabOrder();
@@ -196,6 +198,9 @@ private:
     QSizeF requestedOuterTwips_;
     QSize requestedOuterPixels_;
     bool frameCorrectionPending_ = true;
+    // Measuring the captions loads the buttons' fonts, which the window's map does not need: the
+    // load step leaves them to the first expose, which fits them before the first paint.
+    bool captionsWaitForExpose_ = true;
     // A control passes on the presses and releases it has no use for; only a press that began
     // where no control lies makes the release a click on the background.
     bool pressBeganOnBackground_ = false;

@@ -88,6 +88,9 @@ bool Form1::event(QEvent *event) {
     // the first move after showing: then the client size is corrected to give the outer size.
     // On Wayland the window has no position and no move follows; Qt's own decoration, where
     // it draws one, gives the frame once the window is shown.
+    if (event->type() == QEvent::Show && captionsWaitForExpose_ && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
     if (frameCorrectionPending_ && windowHandle() != nullptr &&
         (event->type() == QEvent::Move || (OnWayland() && isVisible()))) {
         const QMargins frame = windowHandle()->frameMargins();
@@ -171,6 +174,15 @@ void Form1::subComponentNewMapping() {
     InCLRPIC->setColour(state_.In1677);
     OutCLRPIC->setColour(state_.Out1677);
     resetTabOrder();
+    if (!captionsWaitForExpose_) {
+        fitCaptions();
+    }
+}
+
+void Form1::fitCaptions() {
+    for (auto *button : findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        FitCaptionToWidth(button, captionFits_);
+    }
 }
 
 void Form1::placeControl(QWidget *control, const ControlPlacement &placement) {
@@ -188,7 +200,6 @@ void Form1::placeControl(QWidget *control, const ControlPlacement &placement) {
         if (!caption.isEmpty() && button->text() != caption) {
             button->setText(caption);
         }
-        FitCaptionToWidth(button, captionFits_);
     }
 }
 

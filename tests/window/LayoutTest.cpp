@@ -2,12 +2,14 @@
 #include "WindowFixture.h"
 #include "WindowGestures.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
 #include <QTest>
 #include <QWindow>
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -106,6 +108,41 @@ TEST_F(LayoutTest, WholeCaptionsShowAndOnlyTheTooWideAreNarrowed) {
     }
     // "Exit &X" fits at the base size: its font keeps no stretch of its own.
     EXPECT_EQ(button("ExitBTN")->font().stretch(), QFont::AnyStretch);
+}
+
+// Notes, at each captioned control's first paint, whether its caption showed whole.
+class FirstPaintWatcher : public QObject {
+public:
+    std::map<QString, bool> wholeAtFirstPaint;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *control = static_cast<QAbstractButton *>(watched);
+        if (event->type() == QEvent::Paint && !wholeAtFirstPaint.contains(control->objectName())) {
+            wholeAtFirstPaint[control->objectName()] =
+                control->sizeHint().width() <= control->width();
+        }
+        return false;
+    }
+};
+
+// The captions are fitted after the load step, once the window is up: no caption may first be
+// painted cut and only then narrowed.
+TEST(CaptionsAtFirstPaint, EveryCaptionShowsWholeFromTheFirstPaint) {
+    Form1 window(FixedSampleLog());
+    FirstPaintWatcher watcher;
+    const auto captioned = window.findChildren<QAbstractButton *>();
+    for (QAbstractButton *control : captioned) {
+        control->installEventFilter(&watcher);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(watcher.wholeAtFirstPaint.size(), std::size_t(captioned.size()));
+    for (const auto &[name, whole] : watcher.wholeAtFirstPaint) {
+        EXPECT_TRUE(whole) << name.toStdString();
+    }
+    // The watch sees a caption that had to be narrowed.
+    EXPECT_LT(window.findChild<QAbstractButton *>("BTN_FF")->font().stretch(), QFont::Unstretched);
 }
 
 TEST_F(LayoutTest, SwatchesPaintRedFromTheLowByte) {
