@@ -14,11 +14,10 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
-#include <optional>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -123,47 +122,64 @@ QString Unusable(const DisplayCheck &check, ProbeDepth depth, bool *connected);
 // then asked for its answer itself, which it must give by the deadline.
 constexpr std::chrono::seconds AskLead{1};
 
-// Waits beside Qt's connection, in the normal case only until Qt is done. One that has not come
-// up shortly before the deadline is looked into: a display that does not answer the check
-// either, by the deadline, ends start-up with its line; one that answers is only slow to set
-// up, as over a slow network, and Qt is left to finish.
+// Looks after Qt's connection only where it has not come up shortly before the deadline: a
+// display that does not answer the check either, by the deadline, ends start-up with its line;
+// one that answers is only slow to set up, as over a slow network, and Qt is left to finish.
+// A timer makes the call when it is due, on a thread of its own; in the normal case it is deleted
+// unfired, and no thread has ended by the first paint, which costs the C library's clean-up code.
 class Watchdog {
 public:
     void start(const DisplayCheck &check) {
-        thread_ = std::thread([this, &check] { watch(check); });
+        check_ = &check;
+        sigevent event{};
+        event.sigev_notify = SIGEV_THREAD;
+        event.sigev_value.sival_ptr = this;
+        event.sigev_notify_function = [](sigval value) {
+            static_cast<Watchdog *>(value.sival_ptr)->lookIntoConnection();
+        };
+        // Without a timer nothing watches, as where the check found no socket to connect to.
+        armed_ = timer_create(CLOCK_MONOTONIC, &event, &timer_) == 0;
+        if (armed_) {
+            // The steady clock is the monotonic one.
+            const auto due = (check.deadline - AskLead).time_since_epoch();
+            const auto seconds = std::chrono::floor<std::chrono::seconds>(due);
+            itimerspec when{};
+            when.it_value.tv_sec = static_cast<time_t>(seconds.count());
+            when.it_value.tv_nsec = static_cast<long>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(due - seconds).count());
+            timer_settime(timer_, TIMER_ABSTIME, &when, nullptr);
+        }
     }
+    // Waits for a look already under way, which ends by the deadline. The watchdog itself
+    // stays: a call the timer had already set off may still come, and finds it done.
     void stop() {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
+        if (armed_) {
+            timer_delete(timer_);
+            armed_ = false;
         }
-        woken_.notify_all();
-        if (thread_.joinable()) {
-            thread_.join();
-        }
+        const std::lock_guard lock(mutex_);
+        done_ = true;
     }
 
 private:
-    void watch(const DisplayCheck &check) {
-        std::unique_lock lock(mutex_);
-        if (woken_.wait_until(lock, check.deadline - AskLead, [this] { return done_; })) {
+    void lookIntoConnection() {
+        const std::lock_guard lock(mutex_);
+        if (done_) {
             return;
         }
-        lock.unlock();
-        const QString line = Unusable(check, ProbeDepth::Answer, nullptr);
-        lock.lock();
-        if (!done_ && !line.isEmpty()) {
+        const QString line = Unusable(*check_, ProbeDepth::Answer, nullptr);
+        if (!line.isEmpty()) {
             EndWith(line);
         }
-        woken_.wait(lock, [this] { return done_; });
     }
 
+    const DisplayCheck *check_ = nullptr;
     std::mutex mutex_;
-    std::condition_variable woken_;
     bool done_ = false;
-    std::thread thread_;
+    bool armed_ = false;
+    timer_t timer_{};
 };
-std::optional<Watchdog> Watching;
+Watchdog Watching;
 
 // The platform plugin explains a failure in warnings before its fatal message, which ends
 // in advice to reinstall: the display's own answer is the reason where it refused, else the
@@ -180,9 +196,7 @@ void EndOnFatal(QtMsgType type, const QMessageLogContext &context, const QString
         PreviousHandler(type, context, message);
         return;
     }
-    if (Watching) {
-        Watching->stop();
-    }
+    Watching.stop();
     // libxcb has written a refusing server's reason to stderr itself, without an end of line:
     // the display's answer to the check tells it in the program's line instead.
     QString line = Unusable(*Guarded, ProbeDepth::Answer, nullptr);
@@ -295,18 +309,14 @@ StartupFailureGuard::StartupFailureGuard(const DisplayCheck &check) {
     Guarded = &check;
     HoldStandardError();
     if (check.connected) {
-        Watching.emplace();
-        Watching->start(check);
+        Watching.start(check);
     }
     PreviousHandler = qInstallMessageHandler(EndOnFatal);
 }
 
 StartupFailureGuard::~StartupFailureGuard() {
     qInstallMessageHandler(PreviousHandler);
-    if (Watching) {
-        Watching->stop();
-        Watching.reset();
-    }
+    Watching.stop();
     ReleaseStandardError(true);
     ReplayHeldMessages();
     Guarded = nullptr;
