@@ -18,6 +18,14 @@ int StretchOf(const QFont &font) {
     return font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
 }
 
+// Setting a font reshapes and repaints the caption: only when the stretch really changes.
+void ShowStretch(QAbstractButton *button, QFont font, int stretch) {
+    if (StretchOf(button->font()) != stretch) {
+        font.setStretch(stretch);
+        button->setFont(font);
+    }
+}
+
 } // namespace
 
 void FitCaptionToWidth(QAbstractButton *button, CaptionFitMemory &memory) {
@@ -26,44 +34,44 @@ void FitCaptionToWidth(QAbstractButton *button, CaptionFitMemory &memory) {
     auto textWidth = [&] {
         return QFontMetrics(font, button).size(Qt::TextShowMnemonic, button->text()).width();
     };
-    const int shown = textWidth();
-    // Everything the style draws beside the caption: frame, margins, the check box's indicator.
-    const int available = button->width() - (button->sizeHint().width() - shown);
+    // Everything the style draws beside the caption, in the button's own font: frame, margins,
+    // the check box's indicator.
+    auto availableFor = [&](int shownWidth) {
+        return button->width() - (button->sizeHint().width() - shownWidth);
+    };
+    QFont keyFont = font;
+    keyFont.setStretch(QFont::Unstretched);
+    const QString key = QStringLiteral("%1 %2 %3")
+                            .arg(keyFont.key(), QString::number(button->width()), button->text())
+                            .replace('\n', ' ');
+    // A remembered fit is shown at once and taken when the caption measures in it as it did: the
+    // unstretched font, which only the search needs, is then never loaded.
+    if (const std::optional<KeptFit> kept = memory.fitFor(key)) {
+        ShowStretch(button, font, kept->stretch);
+        font.setStretch(kept->stretch);
+        const int width = textWidth();
+        if (width == kept->width && availableFor(width) == kept->available &&
+            width <= kept->available) {
+            return;
+        }
+    }
     // A font of no set stretch draws unstretched, but setting 100 would make the toolkit load a
     // second, identical font only to measure it: a font that is not narrowed is measured as is.
+    const int available = availableFor(textWidth());
     int stretch = QFont::Unstretched;
-    int unstretched = shown;
     if (StretchOf(font) != stretch) {
         font.setStretch(stretch);
-        unstretched = textWidth();
     }
+    const int unstretched = textWidth();
     if (unstretched > available && unstretched > 0) {
-        // What the search's answer depends on, but for the fonts installed: a remembered stretch
-        // is checked to fit, which measures only in the font the caption is shown in.
-        const QString key = QStringLiteral("%1 %2 %3 %4")
-                                .arg(font.key(), QString::number(available),
-                                     QString::number(unstretched), button->text())
-                                .replace('\n', ' ');
-        const std::optional<int> remembered = memory.stretchFor(key);
-        if (remembered) {
-            font.setStretch(*remembered);
+        stretch = std::max(NarrowestStretch, QFont::Unstretched * available / unstretched);
+        // Glyph widths do not shrink in proportion, so the estimate is refined a step at a time.
+        for (font.setStretch(stretch); textWidth() > available && stretch > NarrowestStretch;) {
+            font.setStretch(--stretch);
         }
-        if (remembered && textWidth() <= available) {
-            stretch = *remembered;
-        } else {
-            stretch = std::max(NarrowestStretch, QFont::Unstretched * available / unstretched);
-            // Glyph widths do not shrink in proportion, so the estimate is refined a step at a
-            // time.
-            for (font.setStretch(stretch); textWidth() > available && stretch > NarrowestStretch;) {
-                font.setStretch(--stretch);
-            }
-            memory.remember(key, stretch);
-        }
+        memory.remember(key, {stretch, textWidth(), available});
     }
-    // Setting a font reshapes and repaints the caption: only when the stretch really changes.
-    if (StretchOf(button->font()) != stretch) {
-        button->setFont(font);
-    }
+    ShowStretch(button, font, stretch);
 }
 
 } // namespace tinctara

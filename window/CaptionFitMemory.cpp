@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <array>
 
 namespace tinctara {
 namespace {
@@ -21,51 +24,61 @@ CaptionFitMemory::CaptionFitMemory()
 
 CaptionFitMemory::CaptionFitMemory(QString path) : path_(std::move(path)) {}
 
-// Read at the first caption that needs it, so that a window whose captions all fit reads nothing.
+// Read once, at the first look-up.
 void CaptionFitMemory::read() {
     read_ = true;
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly)) {
         return;
     }
-    // One answer a line: the stretch, a tab, the key.
-    while (!file.atEnd() && stretches_.size() < MostKept) {
+    // One answer a line: the stretch, the width and the available width, a tab, the key.
+    while (!file.atEnd() && fits_.size() < MostKept) {
         QByteArray bytes = file.readLine();
         if (bytes.endsWith('\n')) {
             bytes.chop(1);
         }
         const QString line = QString::fromUtf8(bytes);
         const qsizetype tab = line.indexOf('\t');
-        bool number = false;
-        const int stretch = line.left(tab).toInt(&number);
-        if (tab > 0 && number && stretch > 0 && stretch <= 100) {
-            stretches_.insert(line.mid(tab + 1), stretch);
+        const QStringList numbers = line.left(tab).split(' ');
+        std::array<int, 3> values{};
+        bool read = tab > 0 && numbers.size() == int(values.size());
+        for (std::size_t i = 0; read && i < values.size(); ++i) {
+            values[i] = numbers[qsizetype(i)].toInt(&read);
+            read = read && values[i] > 0;
+        }
+        if (read && values[0] <= 100) {
+            fits_.insert(line.mid(tab + 1), {values[0], values[1], values[2]});
         }
     }
 }
 
-std::optional<int> CaptionFitMemory::stretchFor(const QString &key) {
+std::optional<KeptFit> CaptionFitMemory::fitFor(const QString &key) {
     if (!read_) {
         read();
     }
-    const auto found = stretches_.constFind(key);
-    return found == stretches_.cend() ? std::nullopt : std::optional<int>(*found);
+    const auto found = fits_.constFind(key);
+    return found == fits_.cend() ? std::nullopt : std::optional<KeptFit>(*found);
 }
 
-void CaptionFitMemory::remember(const QString &key, int stretch) {
-    if (stretchFor(key) == stretch) {
+void CaptionFitMemory::remember(const QString &key, const KeptFit &fit) {
+    if (fitFor(key) == fit) {
         return;
     }
-    if (stretches_.size() >= MostKept) {
-        stretches_.clear();
+    if (fits_.size() >= MostKept) {
+        fits_.clear();
     }
-    stretches_.insert(key, stretch);
+    fits_.insert(key, fit);
     QDir().mkpath(QFileInfo(path_).path());
     QFile file(path_);
     // Losing the file costs only a search at the next start: failures are not reported.
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        for (auto it = stretches_.cbegin(); it != stretches_.cend(); ++it) {
-            file.write(QString::number(it.value()).toUtf8() + '\t' + it.key().toUtf8() + '\n');
+        for (auto it = fits_.cbegin(); it != fits_.cend(); ++it) {
+            file.write(QStringLiteral("%1 %2 %3\t")
+                           .arg(it->stretch)
+                           .arg(it->width)
+                           .arg(it->available)
+                           .toUtf8() +
+                       it.key().toUtf8() + '\n');
         }
     }
 }

@@ -1,11 +1,12 @@
 // A caption too wide for its control is narrowed just enough, and the stretch found is kept in a
-// file, so that a later start tries no stretch but the one it shows.
+// file, so that a later start measures in no font but the one it shows.
 
 #include "window/CaptionFit.h"
 #include "window/CaptionFitMemory.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,12 +40,23 @@ protected:
         return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
     }
 
-    // The kept line with another stretch in front of its key.
-    void keep(int stretch) const {
+    // The check box's caption measured in the stretch.
+    static int widthIn(int stretch) {
+        const auto box = narrowBox();
+        QFont font = box->font();
+        font.setStretch(stretch);
+        return QFontMetrics(font, box.get()).size(Qt::TextShowMnemonic, box->text()).width();
+    }
+
+    // The kept line with another stretch and width in front of its available width and key.
+    void keep(int stretch, int width) const {
         const QByteArray line = file();
+        const QList<QByteArray> numbers = line.left(line.indexOf('\t')).split(' ');
+        ASSERT_EQ(numbers.size(), 3) << line.toStdString();
         QFile kept(path());
         ASSERT_TRUE(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        kept.write(QByteArray::number(stretch) + line.mid(line.indexOf('\t')));
+        kept.write(QByteArray::number(stretch) + ' ' + QByteArray::number(width) + ' ' +
+                   numbers[2] + line.mid(line.indexOf('\t')));
     }
 
     QTemporaryDir folder_;
@@ -58,23 +70,35 @@ TEST_F(CaptionFitTest, NarrowsAWideCaptionUntilItShowsWholeAndKeepsTheStretch) {
     EXPECT_LT(stretch, QFont::Unstretched);
     EXPECT_GE(stretch, 60);
     EXPECT_LE(box->sizeHint().width(), box->width());
+    // The stretch, the caption's width in it and the width it had, then the key.
     const QList<QByteArray> lines = file().split('\n');
     ASSERT_EQ(lines.size(), 2) << file().toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QByteArray::number(stretch) + '\t')) << lines[0].toStdString();
+    const QList<QByteArray> numbers = lines[0].left(lines[0].indexOf('\t')).split(' ');
+    ASSERT_EQ(numbers.size(), 3) << lines[0].toStdString();
+    EXPECT_EQ(numbers[0].toInt(), stretch);
+    EXPECT_EQ(numbers[1].toInt(), widthIn(stretch));
+    EXPECT_LE(numbers[1].toInt(), numbers[2].toInt());
     EXPECT_TRUE(lines[0].endsWith("WTune Logistic &L")) << lines[0].toStdString();
 }
 
-TEST_F(CaptionFitTest, TakesAKeptStretchInWhichTheCaptionShowsWhole) {
+TEST_F(CaptionFitTest, TakesAKeptStretchInWhichTheCaptionMeasuresAsKept) {
     const int searched = fittedStretch();
-    keep(searched - 4);
+    keep(searched - 4, widthIn(searched - 4));
     EXPECT_EQ(fittedStretch(), searched - 4);
 }
 
 TEST_F(CaptionFitTest, SearchesAgainWhereTheCaptionNoLongerShowsInTheKeptStretch) {
     const int searched = fittedStretch();
-    keep(99);
+    keep(99, widthIn(99));
     EXPECT_EQ(fittedStretch(), searched);
-    EXPECT_TRUE(file().startsWith(QByteArray::number(searched) + '\t')) << file().toStdString();
+    EXPECT_TRUE(file().startsWith(QByteArray::number(searched) + ' ')) << file().toStdString();
+}
+
+// As after the fonts installed have changed: the kept stretch is no longer known to be the answer.
+TEST_F(CaptionFitTest, SearchesAgainWhereTheCaptionMeasuresOtherwiseThanKept) {
+    const int searched = fittedStretch();
+    keep(searched - 4, widthIn(searched - 4) + 1);
+    EXPECT_EQ(fittedStretch(), searched);
 }
 
 TEST_F(CaptionFitTest, AGarbledFileIsSearchedPast) {
@@ -83,7 +107,9 @@ TEST_F(CaptionFitTest, AGarbledFileIsSearchedPast) {
     const QByteArray key = line.mid(line.indexOf('\t') + 1);
     QFile kept(path());
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    kept.write("no tab here\n0\t" + key + "101\t" + key + "-5\t" + key + "\t" + key + "\xff\xfe");
+    // Bad numbers, too few, the stretch alone as an earlier version kept it, none.
+    kept.write("no tab here\n0 10 20\t" + key + "101 10 20\t" + key + "80 -5 20\t" + key +
+               "80 10\t" + key + "80\t" + key + "\t" + key + "\xff\xfe");
     kept.close();
     EXPECT_EQ(fittedStretch(), searched);
 }
@@ -94,9 +120,9 @@ TEST(CaptionFitMemory, AFileThatCannotBeWrittenLeavesTheAnswerForThisRun) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     CaptionFitMemory memory(folder.filePath("file/caption-fit"));
-    memory.remember("key", 83);
-    EXPECT_EQ(memory.stretchFor("key"), 83);
-    EXPECT_EQ(memory.stretchFor("other"), std::nullopt);
+    memory.remember("key", {83, 100, 110});
+    EXPECT_EQ(memory.fitFor("key"), (KeptFit{83, 100, 110}));
+    EXPECT_EQ(memory.fitFor("other"), std::nullopt);
 }
 
 } // namespace
