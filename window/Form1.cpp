@@ -139,6 +139,9 @@ void Form1::createControls() {
     for (QLineEdit *textBox : findChildren<QLineEdit *>()) {
         // Nothing limits a text; the toolkit's default maximum would cut a paste silently.
         textBox->setMaxLength(std::numeric_limits<int>::max());
+        // The font the load step gives them, from the start: the output boxes take their first
+        // texts before it does, and would lay them out in the default face first.
+        setTextBoxBaseFont(textBox);
     }
     for (ColourSwatch *swatch : {InCLRPIC, OutCLRPIC}) {
         connect(swatch, &ColourSwatch::menuRequested, this,

@@ -167,6 +167,8 @@ private:
     void resetComment();
     void resetTabOrder();
     void setBaseFont(QWidget *control, int pointSize, bool bold, const QString &family = {});
+    // 16 points bold in the text boxes' face.
+    void setTextBoxBaseFont(QWidget *textBox);
 
     // The swatch menu: its picking and pasting go to the intake, a pasted number's readings
     // open at the swatch pasted from.

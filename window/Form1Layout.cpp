@@ -114,12 +114,16 @@ void Form1::setBaseFont(QWidget *control, int pointSize, bool bold, const QStrin
     unroundedFontSize_[control] = pointSize;
 }
 
+void Form1::setTextBoxBaseFont(QWidget *textBox) {
+    // Already with the face the layout pass gives them: otherwise each text box would lay out its
+    // text in the default face's bold first, a font loaded for nothing.
+    setBaseFont(textBox, 16, true, TextBoxFamily());
+}
+
 void Form1::TXTBTNFontInitialise() {
     for (QWidget *control : controls()) {
         if (Has(control, "TXT")) {
-            // Already with the face the layout pass gives them: otherwise each text box would
-            // lay out its text in the default face's bold first, a font loaded for nothing.
-            setBaseFont(control, 16, true, TextBoxFamily());
+            setTextBoxBaseFont(control);
         }
         if (Has(control, "BTN")) {
             setBaseFont(control, 10, false);
