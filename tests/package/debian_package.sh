@@ -104,13 +104,15 @@ build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
 [[ -f $scratch/dbgsym/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug ]] ||
     fail "the -dbgsym package has no debugging symbols for build id $build_id"
 
-# debhelper compresses the documents of 4 KiB and more: the manual, not the short README.
+# debhelper compresses the documents of 4 KiB and more, as the manual, and leaves smaller ones.
+[[ -f $root/usr/share/doc/tinctara/README.md || -f $root/usr/share/doc/tinctara/README.md.gz ]] ||
+    fail "the package has no usr/share/doc/tinctara/README.md"
 for file in usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
     usr/share/man/man1/tinctara.1.gz usr/share/man/de/man1/tinctara.1.gz \
     usr/share/man/ja/man1/tinctara.1.gz \
     usr/share/tinctara/translations/tinctara_de.qm usr/share/tinctara/translations/tinctara_ja.qm \
     usr/share/doc/tinctara/copyright usr/share/doc/tinctara/changelog.gz \
-    usr/share/doc/tinctara/README.md usr/share/doc/tinctara/manual.md.gz; do
+    usr/share/doc/tinctara/manual.md.gz; do
     [[ -f $root/$file ]] || fail "the package has no $file"
 done
 check_installed_icons "$root/usr/share" "$id"
