@@ -130,7 +130,6 @@ constexpr std::chrono::seconds AskLead{1};
 class Watchdog {
 public:
     void start(const DisplayCheck &check) {
-        check_ = &check;
         sigevent event{};
         event.sigev_notify = SIGEV_THREAD;
         event.sigev_value.sival_ptr = this;
@@ -167,13 +166,13 @@ private:
         if (done_) {
             return;
         }
-        const QString line = Unusable(*check_, ProbeDepth::Answer, nullptr);
+        // The guard that started the watch stops it before it lets go of the check.
+        const QString line = Unusable(*Guarded, ProbeDepth::Answer, nullptr);
         if (!line.isEmpty()) {
             EndWith(line);
         }
     }
 
-    const DisplayCheck *check_ = nullptr;
     std::mutex mutex_;
     bool done_ = false;
     bool armed_ = false;

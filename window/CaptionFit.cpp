@@ -19,9 +19,8 @@ int StretchOf(const QFont &font) {
 }
 
 // Setting a font reshapes and repaints the caption: only when the stretch really changes.
-void ShowStretch(QAbstractButton *button, QFont font, int stretch) {
-    if (StretchOf(button->font()) != stretch) {
-        font.setStretch(stretch);
+void ShowStretch(QAbstractButton *button, const QFont &font) {
+    if (StretchOf(button->font()) != StretchOf(font)) {
         button->setFont(font);
     }
 }
@@ -47,8 +46,8 @@ void FitCaptionToWidth(QAbstractButton *button, CaptionFitMemory &memory) {
     // A remembered fit is shown at once and taken when the caption measures in it as it did: the
     // unstretched font, which only the search needs, is then never loaded.
     if (const std::optional<KeptFit> kept = memory.fitFor(key)) {
-        ShowStretch(button, font, kept->stretch);
         font.setStretch(kept->stretch);
+        ShowStretch(button, font);
         const int width = textWidth();
         if (width == kept->width && availableFor(width) == kept->available &&
             width <= kept->available) {
@@ -71,7 +70,7 @@ void FitCaptionToWidth(QAbstractButton *button, CaptionFitMemory &memory) {
         }
         memory.remember(key, {stretch, textWidth(), available});
     }
-    ShowStretch(button, font, stretch);
+    ShowStretch(button, font);
 }
 
 } // namespace tinctara

@@ -84,13 +84,14 @@ void Form1::setOuterSizeTwips(QSizeF twips) {
 
 bool Form1::event(QEvent *event) {
     const bool handled = QWidget::event(event);
+    // The window's own handle exists from its first showing: its first expose fits the captions.
+    if (event->type() == QEvent::Show && captionsWaitForExpose_ && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
     // The frame becomes known once the window manager has framed the window, at the latest by
     // the first move after showing: then the client size is corrected to give the outer size.
     // On Wayland the window has no position and no move follows; Qt's own decoration, where
     // it draws one, gives the frame once the window is shown.
-    if (event->type() == QEvent::Show && captionsWaitForExpose_ && windowHandle() != nullptr) {
-        windowHandle()->installEventFilter(this);
-    }
     if (frameCorrectionPending_ && windowHandle() != nullptr &&
         (event->type() == QEvent::Move || (OnWayland() && isVisible()))) {
         const QMargins frame = windowHandle()->frameMargins();
